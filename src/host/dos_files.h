@@ -1,0 +1,61 @@
+#pragma once
+// The DOS file services, in one working directory.
+//
+// Names are resolved as DOS does: without regard to case, cut to eight
+// characters plus an extension of three, and new files are created with
+// their name in capitals. A name containing '/' or a NUL byte names no
+// file, so nothing outside the directory is ever reached. Only plain files
+// are files. Every write goes to a temporary file in the same directory that
+// is renamed over the old one when complete.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/text_reader.h"
+
+namespace host {
+
+class TextFile;
+
+class DosFiles {
+ public:
+  explicit DosFiles(std::string directory);
+  virtual ~DosFiles() = default;
+
+  const std::string& Directory() const { return directory_; }
+
+  // The DOS form of a name (8.3 cut, capitals), or nothing when it names no file.
+  static std::optional<std::string> DosName(const std::string& name);
+
+  // A plain file of that name can be opened for reading.
+  virtual bool FileExists(const std::string& name);
+
+  // Opens a text file for reading; nullptr when it cannot be opened.
+  virtual std::unique_ptr<TextFile> OpenText(const std::string& name);
+
+  // Replaces the file with `bytes` as a whole; false when it could not be written.
+  virtual bool WriteFile(const std::string& name, const std::string& bytes);
+
+  // Writes each line followed by CR LF.
+  bool WriteTextLines(const std::string& name, const std::vector<std::string>& lines);
+
+  // Removes a plain file; false when there is none or it cannot be removed.
+  virtual bool DeleteFile(const std::string& name);
+
+  // The name on disk of an existing plain file, found without regard to case.
+  std::optional<std::string> Resolve(const std::string& name) const;
+
+ private:
+  std::string PathOf(const std::string& diskName) const;
+  std::string directory_;
+};
+
+// An open text file: the reading rules of TextReader over the file's bytes.
+class TextFile {
+ public:
+  virtual ~TextFile() = default;
+  virtual TextReader& Reader() = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#include "core/main_menu.h"
+#include "help/title_panel.h"
+#include "label/panels.h"
+#include "screen/banner.h"
+#include "screen/mouse_driver.h"
+#include "screen/windows.h"
+
+namespace pronset {
+
+void RedrawDesktop(Program& p) {
+  HideMouse(p);
+  ActivateWindow(p, p.Windows.FullScreen);
+  p.host.console.ClearWindow();
+  DrawBanner(p);
+  DrawShadow(p, p.Windows.SettingsShadow);
+  SelectPanel(p, p.Windows.SettingsWindow, 2);
+  DrawSettingsPanel(p);
+  DrawTitlePanel(p);
+  DrawShadow(p, p.Windows.ListShadow);
+  SelectPanel(p, p.Windows.ListWindow, 2);
+  ShowMouse(p);
+  DrawLabelBox(p);
+}
+
+}  // namespace pronset

@@ -1,0 +1,81 @@
+#include "core/main_menu.h"
+
+#include <cctype>
+
+#include "core/control.h"
+#include "host/keyboard.h"
+#include "label/panels.h"
+#include "screen/hot_spots.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+
+namespace pronset {
+
+namespace {
+
+bool IsMainMenuKey(std::uint8_t key) {
+  if (key == host::kEsc) return true;
+  switch (std::toupper(key)) {
+    case 'C': case 'F': case 'H': case 'P': case 'R': case 'S': case 'T': case 'U':
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ShowMainMenu(Program& p) {
+  HideMouse(p);
+  ShowScreenTitle(p, "  M A I N");
+  LowClick(p);
+  ClearMessageLine(p);
+  p.host.console.WriteLine(kMainMenuLine);
+}
+
+void ReadMainMenuCommand(Program& p) {
+  ShowMouse(p);
+  WaitKeyOrClick(p);
+  if (p.MouseState.AnyDown) {
+    HotSpotKey(p, "MAIN");
+    return;
+  }
+  std::uint8_t key;
+  do {
+    key = ReadCommandKey(p);
+  } while (!IsMainMenuKey(key));
+  p.CommandKey = key;
+}
+
+void RunMainMenuCommand(Program& p) {
+  if (p.CommandKey == host::kEsc) {
+    ConfirmExit(p);
+    return;
+  }
+  switch (std::toupper(p.CommandKey)) {
+    case 'C':
+      RedrawDesktop(p);
+      break;
+    default:
+      // U, the no-command key of a click, and the commands whose screens
+      // this build does not have: the menu shows itself again.
+      break;
+  }
+}
+
+}  // namespace
+
+void FlushKeyboard(Program& p) {
+  while (p.host.keyboard.KeyPressed()) p.host.keyboard.ReadKey();
+}
+
+void MainMenu(Program& p) {
+  for (;;) {
+    FlushKeyboard(p);
+    ShowMainMenu(p);
+    ReadMainMenuCommand(p);
+    RunMainMenuCommand(p);
+    DrawSettingsPanel(p);
+  }
+}
+
+}  // namespace pronset

@@ -1,0 +1,99 @@
+#pragma once
+// The state of the label program: every program-wide record in one object,
+// with the host it runs on. No globals, so tests can run programs side by side.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "host/host.h"
+
+namespace pronset {
+
+// Values read from "SETUP.DAT" once at start-up.
+struct SettingsRecord {
+  std::string PortName;          // at most 5 characters
+  bool RelistAfterLoad = false;
+  std::int16_t DefaultFontNumber = 0;
+  std::string DefaultWidthWord;  // at most 12 characters
+};
+
+// The label on display. Slots are numbered 1 to 12; slot 0 is unused.
+struct CurrentLabelRecord {
+  std::array<std::string, 13> Lines{};
+  std::string FileName = "NONE";
+  bool Present = false;
+  bool Changed = false;
+};
+
+struct PrintOptionsRecord {
+  std::int16_t FontIndex = 0;
+  std::string FontCodes = "\x1b@";
+  std::string FontName;
+  bool TwoColumns = false;
+  std::int16_t Copies = 1;
+  std::int16_t Spaces = 1;
+};
+
+struct MouseStateRecord {
+  std::uint16_t X = 0;
+  std::uint16_t Y = 0;
+  bool LeftDown = false;
+  bool RightDown = false;
+  bool MiddleDown = false;
+  bool AnyDown = false;
+};
+
+struct ScreenWindow {
+  std::uint8_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  std::uint8_t VideoMode = 0;
+};
+
+struct WindowTable {
+  ScreenWindow FullScreen, LabelWindow, LabelShadow, SettingsWindow, SettingsShadow, ListWindow,
+      ListShadow, HelpWindow, TitlePanel, TitleShadow, MessageLine, ScreenTitleBox;
+};
+
+struct ColourPairEntry {
+  int Foreground;
+  int Background;
+};
+
+// The label directory: entry 1 is always empty; names follow in byte order.
+struct LabelDirectoryRecord {
+  std::string NamePrefix;
+  int Count = 0;
+};
+
+class Program {
+ public:
+  explicit Program(host::Host& h) : host(h) {}
+
+  host::Host& host;
+
+  SettingsRecord Settings;
+  bool HelpFilePresent = false;
+  std::string HelpFile;
+
+  CurrentLabelRecord CurrentLabel;
+  PrintOptionsRecord PrintOptions;
+  LabelDirectoryRecord LabelDirectory;
+
+  bool MousePresent = true;
+  MouseStateRecord MouseState;
+  std::uint8_t CommandKey = 0;
+
+  WindowTable Windows;
+
+  // Listing state.
+  int ListPage = 0;
+  int ListPageCount = 0;
+  int PickIndex = 0;
+  bool ListComplete = false;
+  bool PickedFromList = false;
+
+  // The name of the next new label: one blank means "NEW.LAB".
+  std::string PendingNewName = " ";
+  int EditLineNumber = 0;
+};
+
+}  // namespace pronset

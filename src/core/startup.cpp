@@ -1,0 +1,127 @@
+#include "core/startup.h"
+
+#include "core/control.h"
+#include "help/title_panel.h"
+#include "label/panels.h"
+#include "label/text_entry.h"
+#include "print/font_table.h"
+#include "screen/banner.h"
+#include "screen/colours.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+#include "screen/windows.h"
+
+namespace pronset {
+
+bool FileExists(Program& p, const std::string& name) { return p.host.files.FileExists(name); }
+
+void SetInitialState(Program& p) {
+  p.CurrentLabel = CurrentLabelRecord{};
+  for (int slot = 1; slot <= 8; ++slot) p.CurrentLabel.Lines[static_cast<std::size_t>(slot)] = " ";
+  p.PrintOptions = PrintOptionsRecord{};
+  p.LabelDirectory.NamePrefix.clear();
+  p.ListPage = p.ListPageCount = p.PickIndex = 0;
+  p.ListComplete = p.PickedFromList = false;
+  p.Settings.RelistAfterLoad = false;
+  p.MousePresent = true;
+  p.CommandKey = 0;
+}
+
+void ReadSettings(Program& p) {
+  std::string relistWord;
+  if (auto file = p.host.files.OpenText("SETUP.DAT")) {
+    host::TextReader& in = file->Reader();
+    p.Settings.PortName = in.ReadLine(5);
+    in.ReadLine(0);
+    in.ReadLine(0);
+    relistWord = in.ReadLine(5);
+    const host::NumberLine font = in.ReadNumberLine();
+    // A line without a whole number reads as 0, so the lines after it stay in place.
+    p.Settings.DefaultFontNumber =
+        font.status == host::NumberLine::Status::Value ? static_cast<std::int16_t>(font.value) : 0;
+    p.Settings.DefaultWidthWord = in.ReadLine(12);
+    in.ReadLine(0);
+  }
+  p.Settings.RelistAfterLoad = relistWord == "YES";
+  const int index = p.Settings.DefaultFontNumber - 1;
+  p.PrintOptions.FontIndex = static_cast<std::int16_t>(index < 0 || index > 8 ? 0 : index);
+  p.PrintOptions.TwoColumns = p.Settings.DefaultWidthWord == "DOUBLE";
+}
+
+namespace {
+
+[[noreturn]] void AbortWithoutSettings(Program& p) {
+  host::TextConsole& console = p.host.console;
+  WriteAt(p, "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE", 0, 19, 11);
+  ErrorTone(p);
+  Pause(p, 3500);
+  console.SetWindow(1, 1, host::kScreenColumns, host::kScreenRows);
+  SetColourPair(p, 6);
+  console.ClearWindow();
+  console.WriteLine("PROGRAM ABORTED...");
+  console.WriteLine();
+  throw ProgramEnd{1};
+}
+
+void CheckHelpFile(Program& p) {
+  if (FileExists(p, "PRONSET4.HLP")) {
+    p.HelpFile = "PRONSET4.HLP";
+    p.HelpFilePresent = true;
+    return;
+  }
+  WriteAt(p, "FILE: PRONSET4.HLP NOT FOUND!", 0, 24, 9);
+  ErrorTone(p);
+  Pause(p, 2200);
+  p.HelpFilePresent = false;
+}
+
+void DetectMouse(Program& p) {
+  if (MouseDriverPresent(p)) {
+    WriteAt(p, "MOUSE: Mouse Driver Installed...", 0, 24, 13);
+    HighClick(p);
+    Pause(p, 2500);
+    p.host.console.ClearWindow();
+    p.MousePresent = true;
+  } else {
+    WriteAt(p, "MOUSE: No Mouse Driver Installed/Found...", 0, 16, 13);
+    ErrorTone(p);
+    Pause(p, 2600);
+    p.host.console.ClearWindow();
+    p.MousePresent = false;
+  }
+}
+
+void DrawDesktop(Program& p) {
+  DrawShadow(p, p.Windows.SettingsShadow);
+  SelectPanel(p, p.Windows.SettingsWindow, 2);
+  DrawSettingsPanel(p);
+  DrawShadow(p, p.Windows.ListShadow);
+  SelectPanel(p, p.Windows.ListWindow, 2);
+  DrawTitlePanel(p);
+  ShowMouse(p);
+}
+
+}  // namespace
+
+void StartUp(Program& p) {
+  // The break check needs no switching off: the terminal is in raw mode,
+  // so Ctrl-C and Ctrl-Break arrive as keys.
+  SetColourPair(p, 0);
+  p.host.console.ClearWindow();
+  p.host.speaker.NoSound();
+  SetInitialState(p);
+  if (!FileExists(p, "SETUP.DAT")) AbortWithoutSettings(p);
+  ReadSettings(p);
+  ApplyFont(p);
+  CheckHelpFile(p);
+  DetectMouse(p);
+  BuildWindowTable(p);
+  ResetFullScreen(p);
+  if (p.MousePresent) ResetMouse(p);
+  DrawBanner(p);
+  DrawDesktop(p);
+}
+
+void FirstScreen(Program& p) { StartBlankEntry(p); }
+
+}  // namespace pronset

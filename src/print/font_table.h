@@ -1,0 +1,30 @@
+#pragma once
+// The nine printer fonts, made from the Epson ESC/P modes.
+#include <array>
+#include <string>
+
+#include "core/program.h"
+
+namespace pronset {
+
+struct FontEntry {
+  const char* PanelName;  // shown on the settings panel
+  const char* SetupName;  // shown by the setup program
+  const char* TestLine;   // the font's line on the font test page
+  std::string Codes;      // switches the font on
+};
+
+constexpr int kFontCount = 9;
+constexpr int kTestAllFonts = 9;
+
+const std::array<FontEntry, kFontCount>& FontTable();
+
+// The settings panel's name for a font index: 9 is "TEST ALL FONTS", any
+// index outside 0 to 9 shows as the first font.
+std::string FontPanelName(int fontIndex);
+
+// Sets FontCodes from FontIndex for the fonts 0 to 8; any other index
+// leaves them as they are.
+void ApplyFont(Program& p);
+
+}  // namespace pronset

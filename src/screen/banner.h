@@ -1,0 +1,9 @@
+#pragma once
+#include "core/program.h"
+
+namespace pronset {
+
+// The blue desktop with its banner rows 1 and 25; FullScreen must be current.
+void DrawBanner(Program& p);
+
+}  // namespace pronset

@@ -1,0 +1,114 @@
+#include "screen/hot_spots.h"
+
+#include <array>
+#include <string_view>
+
+#include "host/keyboard.h"
+#include "screen/tones.h"
+
+namespace pronset {
+
+namespace {
+
+struct MenuArea {
+  std::string_view screen;
+  int fromX, toX;
+  std::uint8_t key;
+};
+
+// Pixel ranges of the menu-line entries on row 24.
+constexpr std::array<MenuArea, 41> kMenuAreas = {{
+    {"MAIN", 16, 92, host::kEsc},       {"MAIN", 93, 156, 'C'},
+    {"MAIN", 157, 227, 'F'},            {"MAIN", 228, 292, 'S'},
+    {"MAIN", 293, 340, 'H'},            {"MAIN", 341, 404, 'P'},
+    {"MAIN", 405, 492, 'R'},            {"MAIN", 493, 592, 'T'},
+    {"FILING", 16, 100, host::kEsc},    {"FILING", 101, 241, 'C'},
+    {"FILING", 242, 372, 'D'},          {"FILING", 373, 468, 'N'},
+    {"FILING", 469, 524, 'S'},          {"FILING", 525, 592, 'L'},
+    {"SORT", 16, 159, host::kEsc},      {"SORT", 240, 344, 'S'},
+    {"SORT", 408, 592, 'L'},            {"HELP", 16, 176, host::kEsc},
+    {"HELP", 248, 344, 'H'},            {"HELP", 416, 592, 'P'},
+    {"PRINT", 16, 80, host::kEsc},      {"PRINT", 104, 208, 'P'},
+    {"PRINT", 232, 440, 'S'},           {"PRINT", 464, 592, 'A'},
+    {"REDEFINE", 16, 108, host::kEsc},  {"REDEFINE", 109, 172, 'F'},
+    {"REDEFINE", 173, 246, 'W'},        {"REDEFINE", 247, 300, '<'},
+    {"REDEFINE", 301, 346, '>'},        {"REDEFINE", 347, 402, '-'},
+    {"REDEFINE", 403, 451, '+'},        {"REDEFINE", 452, 508, 'E'},
+    {"REDEFINE", 509, 592, 'R'},        {"ALL_PRINT", 16, 128, host::kEsc},
+    {"ALL_PRINT", 176, 272, 'A'},       {"ALL_PRINT", 440, 584, 'F'},
+    {"INIT_LOAD", 16, 136, 'A'},        {"INIT_LOAD", 137, 239, 'N'},
+    {"INIT_LOAD", 240, 360, 'T'},       {"INIT_LOAD", 361, 456, 'S'},
+    {"INIT_LOAD", 457, 592, host::kEsc},
+}};
+
+// The settings panel's lines and marks on the redefine menu, in the order
+// they are tested.
+struct PanelTarget {
+  int y, fromX, toX;
+  std::uint8_t key;
+};
+constexpr std::array<PanelTarget, 6> kRedefinePanel = {{
+    {96, 16, 272, 'W'},
+    {104, 168, 200, '>'},
+    {112, 168, 200, '+'},
+    {104, 216, 248, '<'},
+    {112, 216, 248, '-'},
+    {88, 16, 272, 'F'},
+}};
+
+std::uint8_t RedefinePanelKey(int x, int y) {
+  for (const PanelTarget& t : kRedefinePanel) {
+    if (y == t.y && x >= t.fromX && x <= t.toX) return t.key;
+  }
+  return NoCommandKey;
+}
+
+int EditLineFor(int y) {
+  switch (y) {
+    case 24: return 1;
+    case 32: return 2;
+    case 40: return 3;
+    case 48: return 4;
+    case 56: return 5;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::uint8_t MenuLineKey(const std::string& screenName, int x) {
+  for (const MenuArea& area : kMenuAreas) {
+    if (area.screen == screenName && x >= area.fromX && x <= area.toX) return area.key;
+  }
+  return NoCommandKey;
+}
+
+void HotSpotKey(Program& p, const std::string& screenName) {
+  const MouseStateRecord& m = p.MouseState;
+  if (m.RightDown) {
+    p.CommandKey = host::kEsc;
+    Pause(p, 100);
+    return;
+  }
+  const bool onMain = screenName == "MAIN";
+  if (onMain && m.LeftDown && m.X >= 384 && m.X <= 512 && m.Y == 160) {
+    p.CommandKey = 'T';
+    return;
+  }
+  if (onMain && m.LeftDown && m.X >= 16 && m.X <= 272 && m.Y >= 88 && m.Y <= 120) {
+    p.CommandKey = 'R';
+    return;
+  }
+  if (screenName == "REDEFINE" && m.LeftDown && m.Y >= 88 && m.Y <= 112) {
+    p.CommandKey = RedefinePanelKey(m.X, m.Y);
+    return;
+  }
+  if (screenName == "EDIT" && m.X >= 16 && m.X <= 272) p.EditLineNumber = EditLineFor(m.Y);
+  if (!m.LeftDown || m.Y != 184 || m.X <= 15 || m.X >= 593) {
+    p.CommandKey = NoCommandKey;
+    return;
+  }
+  p.CommandKey = MenuLineKey(screenName, m.X);
+}
+
+}  // namespace pronset

@@ -36,18 +36,23 @@ ScriptedHost::~ScriptedHost() {
 }
 
 ScriptedHost& ScriptedHost::Keys(const std::string& bytes) {
-  for (unsigned char b : bytes) script_.push_back(Event{true, b, 0, 0, 0, 0});
+  for (unsigned char b : bytes) script_.push_back(Event{Event::Kind::Key, b, 0, 0, 0, 0});
+  return *this;
+}
+
+ScriptedHost& ScriptedHost::Later() {
+  script_.push_back(Event{Event::Kind::Later, 0, 0, 0, 0, 0});
   return *this;
 }
 
 ScriptedHost& ScriptedHost::Extended(std::uint8_t scanCode) {
-  script_.push_back(Event{true, 0, 0, 0, 0, 0});
-  script_.push_back(Event{true, scanCode, 0, 0, 0, 0});
+  Keys(std::string(1, '\0'));
+  return Keys(std::string(1, static_cast<char>(scanCode)));
   return *this;
 }
 
 ScriptedHost& ScriptedHost::Click(int column, int row, std::uint16_t buttons, int readings) {
-  script_.push_back(Event{false, 0, static_cast<std::uint16_t>((column - 1) * 8),
+  script_.push_back(Event{Event::Kind::Click, 0, static_cast<std::uint16_t>((column - 1) * 8),
                           static_cast<std::uint16_t>((row - 1) * 8), buttons, readings});
   return *this;
 }
@@ -74,14 +79,20 @@ void ScriptedHost::IdlePoll() {
   if (++idlePolls_ > kIdlePollLimit) throw ScriptExhausted{"the program polls for input after the script ended"};
 }
 
+bool ScriptedHost::KeyAhead() { return !script_.empty() && script_.front().kind == Event::Kind::Key; }
+
 bool ScriptedHost::KeyPressed() {
   IdlePoll();
-  return !script_.empty() && script_.front().isKey;
+  if (!script_.empty() && script_.front().kind == Event::Kind::Later) {
+    script_.pop_front();
+    return false;
+  }
+  return KeyAhead();
 }
 
 std::uint8_t ScriptedHost::ReadKey() {
   // A click while the program reads only the keyboard goes unnoticed.
-  while (!script_.empty() && !script_.front().isKey) script_.pop_front();
+  while (!script_.empty() && !KeyAhead()) script_.pop_front();
   if (script_.empty()) throw ScriptExhausted{"the program waits for a key after the script ended"};
   const std::uint8_t key = script_.front().key;
   script_.pop_front();
@@ -97,7 +108,8 @@ host::MouseRegisters ScriptedHost::Call(host::MouseRegisters in) {
   } else if (in.ax == 3) {
     IdlePoll();
     out.bx = 0;
-    if (!script_.empty() && !script_.front().isKey) {
+    if (!script_.empty() && script_.front().kind == Event::Kind::Later) script_.pop_front();
+    if (!script_.empty() && script_.front().kind == Event::Kind::Click) {
       Event& click = script_.front();
       mouseX_ = click.x;
       mouseY_ = click.y;

@@ -49,6 +49,11 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   ScriptedHost& Esc() { return Keys("\x1b"); }
   ScriptedHost& Line(const std::string& text) { return Keys(text + "\r"); }
   ScriptedHost& Extended(std::uint8_t scanCode);
+  // Keys after this arrive only once the program waits: a flush of the
+  // keyboard buffer before then does not see them.
+  ScriptedHost& Later();
+  // A key typed at a menu that flushes the keyboard first.
+  ScriptedHost& Press(const std::string& bytes) { return Later().Keys(bytes); }
   ScriptedHost& Click(int column, int row, std::uint16_t buttons = host::kLeftButton, int readings = 1);
   bool ScriptUsedUp() const { return script_.empty(); }
 
@@ -77,12 +82,13 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
 
  private:
   struct Event {
-    bool isKey;
+    enum class Kind { Key, Click, Later } kind;
     std::uint8_t key;
     std::uint16_t x, y, buttons;
     int readings;
   };
   void IdlePoll();
+  bool KeyAhead();  // the next event is a key that has arrived
   void Advance(int ms);
 
   bool mouseDriver_;

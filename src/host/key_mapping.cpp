@@ -1,0 +1,182 @@
+#include "host/key_mapping.h"
+
+#include "host/cp437.h"
+
+namespace host {
+
+namespace {
+
+KeyBytes One(std::uint8_t b) { return KeyBytes{1, {b, 0}}; }
+KeyBytes Extended(std::uint8_t scan) { return KeyBytes{2, {0, scan}}; }
+
+bool ShowsBlank(std::uint8_t b) { return b == ' ' || b == 0 || b == 255; }
+
+}  // namespace
+
+NamedKey FunctionKey(int n) {
+  return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + n - 1);
+}
+
+KeyBytes KeyBytesForChar(char32_t c) {
+  if (c == U'\r' || c == U'\n') return One(13);
+  if (c == 127 || c == 8) return One(8);
+  if (c == 0) return Extended(3);
+  if (c < 32) return One(static_cast<std::uint8_t>(c));
+  const int b = UnicodeToCp437(c);
+  if (b <= 0) return {};
+  return One(static_cast<std::uint8_t>(b));
+}
+
+KeyBytes KeyBytesForKey(NamedKey key) {
+  switch (key) {
+    case NamedKey::Up: return Extended(72);
+    case NamedKey::Down: return Extended(80);
+    case NamedKey::Left: return Extended(75);
+    case NamedKey::Right: return Extended(77);
+    case NamedKey::Home: return Extended(71);
+    case NamedKey::End: return Extended(79);
+    case NamedKey::PageUp: return Extended(73);
+    case NamedKey::PageDown: return Extended(81);
+    case NamedKey::Insert: return Extended(82);
+    case NamedKey::Delete: return Extended(83);
+    case NamedKey::Enter: return One(13);
+    case NamedKey::Backspace: return One(8);
+    case NamedKey::BackTab: return Extended(15);
+    case NamedKey::F11: return Extended(133);
+    case NamedKey::F12: return Extended(134);
+    default: break;
+  }
+  const int n = static_cast<int>(key) - static_cast<int>(NamedKey::F1);
+  if (n >= 0 && n < 10) return Extended(static_cast<std::uint8_t>(59 + n));
+  return {};
+}
+
+int AnsiColour(int dosColour) {
+  static constexpr std::array<int, 8> kSwap = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kSwap[dosColour & 7] + (dosColour & 8);
+}
+
+TerminalColour MapAttribute(std::uint8_t attr, int colours) {
+  const int fg = attr & 15;
+  const int bg = (attr >> 4) & 7;
+  TerminalColour out;
+  if (colours >= 16) {
+    out.fg = AnsiColour(fg);
+    out.bg = AnsiColour(bg);
+  } else if (colours >= 8) {
+    out.fg = AnsiColour(fg & 7);
+    out.bg = AnsiColour(bg);
+    out.bold = (fg & 8) != 0;
+  } else {
+    out.bold = (fg & 8) != 0;
+    out.reverse = bg != 0;
+  }
+  return out;
+}
+
+ColourPairs::Pair ColourPairs::For(int fg, int bg) {
+  const int key = (fg & 15) * 16 + (bg & 15);
+  if (numbers_[key] != 0) return {numbers_[key], false};
+  if (next_ >= limit_) return {0, false};
+  numbers_[key] = next_++;
+  return {numbers_[key], true};
+}
+
+void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, int row) {
+  const bool inside = column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
+  const auto others = static_cast<std::uint16_t>(~button);
+  if (inside) {
+    column_ = column;
+    row_ = row;
+  }
+  switch (action) {
+    case MouseAction::Press:
+      if (inside) {
+        down_ |= button;
+        latched_ |= button;
+      } else {
+        ignored_ |= button;
+      }
+      break;
+    case MouseAction::Release:
+      if ((down_ & button) == 0 && (ignored_ & button) == 0 && inside) latched_ |= button;
+      down_ &= others;
+      ignored_ &= others;
+      break;
+    case MouseAction::Click:
+      if (inside) latched_ |= button;
+      down_ &= others;
+      break;
+  }
+}
+
+MouseRegisters MouseTracker::Read() {
+  MouseRegisters out;
+  out.ax = 3;
+  out.bx = static_cast<std::uint16_t>(down_ | latched_);
+  out.cx = static_cast<std::uint16_t>((column_ - 1) * 8);
+  out.dx = static_cast<std::uint16_t>((row_ - 1) * 8);
+  latched_ = 0;
+  return out;
+}
+
+void MouseTracker::Reset() {
+  down_ = 0;
+  ignored_ = 0;
+  latched_ = 0;
+  column_ = 41;
+  row_ = 13;
+  pointer_ = -1;
+}
+
+MouseRegisters MouseTracker::Call(MouseRegisters in, bool present) {
+  if (!present) return in;
+  switch (in.ax) {
+    case 0:
+      Reset();
+      return MouseRegisters{0xFFFF, 3, in.cx, in.dx};
+    case 1:
+      if (pointer_ < 0) ++pointer_;
+      return in;
+    case 2:
+      --pointer_;
+      return in;
+    case 3:
+      return Read();
+    default:
+      return in;
+  }
+}
+
+std::vector<CellSpan> ChangedSpans(const ScreenCells& before, const ScreenCells& after) {
+  std::vector<CellSpan> spans;
+  for (int r = 0; r < kScreenRows; ++r) {
+    int c = 0;
+    while (c < kScreenColumns) {
+      if (before[r][c] == after[r][c]) {
+        ++c;
+        continue;
+      }
+      const int first = c;
+      while (c < kScreenColumns && !(before[r][c] == after[r][c])) ++c;
+      spans.push_back({r, first, c - 1});
+    }
+  }
+  return spans;
+}
+
+std::string ScreenTextForExit(const ScreenCells& cells) {
+  std::string out;
+  for (const auto& row : cells) {
+    int end = kScreenColumns;
+    while (end > 0 && ShowsBlank(row[end - 1].ch)) --end;
+    if (end == 0) continue;
+    std::string bytes;
+    for (int c = 0; c < end; ++c) bytes += static_cast<char>(row[c].ch);
+    out += Cp437ToUtf8(bytes);
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,557 @@
+#include "host/terminal_host.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <glob.h>
+#include <langinfo.h>
+#include <linux/input.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "host/cp437.h"
+#include "host/dos_files.h"
+#include "host/key_mapping.h"
+#include "host/text_console.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+namespace host {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kEscDelayMs = 25;
+constexpr int kTermSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
+
+// Set by the handlers. The wake pipe makes a signal that arrives just before
+// poll() starts end that poll() all the same.
+volatile std::sig_atomic_t g_signal = 0;
+volatile std::sig_atomic_t g_resized = 0;
+int g_wakeWrite = -1;
+struct sigaction g_cursesWinch {};
+bool g_instance = false;
+
+void Wake() {
+  const int saved = errno;
+  if (g_wakeWrite >= 0) {
+    const char b = 1;
+    [[maybe_unused]] const ssize_t n = write(g_wakeWrite, &b, 1);
+  }
+  errno = saved;
+}
+
+void OnTerminate(int sig) {
+  g_signal = sig;
+  Wake();
+}
+
+// Curses keeps its own SIGWINCH handler to learn of a new size; ours runs it
+// and wakes the wait.
+void OnResize(int sig, siginfo_t* info, void* context) {
+  if (g_cursesWinch.sa_flags & SA_SIGINFO) {
+    if (g_cursesWinch.sa_sigaction != nullptr) g_cursesWinch.sa_sigaction(sig, info, context);
+  } else if (g_cursesWinch.sa_handler != SIG_DFL && g_cursesWinch.sa_handler != SIG_IGN) {
+    g_cursesWinch.sa_handler(sig);
+  }
+  g_resized = 1;
+  Wake();
+}
+
+bool CursesHandlesResize() {
+  if (g_cursesWinch.sa_flags & SA_SIGINFO) return g_cursesWinch.sa_sigaction != nullptr;
+  return g_cursesWinch.sa_handler != SIG_DFL && g_cursesWinch.sa_handler != SIG_IGN;
+}
+
+std::optional<NamedKey> NamedKeyFor(wint_t code) {
+  switch (code) {
+    case KEY_UP: return NamedKey::Up;
+    case KEY_DOWN: return NamedKey::Down;
+    case KEY_LEFT: return NamedKey::Left;
+    case KEY_RIGHT: return NamedKey::Right;
+    case KEY_HOME: case KEY_A1: return NamedKey::Home;
+    case KEY_END: case KEY_C1: return NamedKey::End;
+    case KEY_PPAGE: case KEY_A3: return NamedKey::PageUp;
+    case KEY_NPAGE: case KEY_C3: return NamedKey::PageDown;
+    case KEY_IC: return NamedKey::Insert;
+    case KEY_DC: return NamedKey::Delete;
+    case KEY_ENTER: return NamedKey::Enter;
+    case KEY_BACKSPACE: return NamedKey::Backspace;
+    case KEY_BTAB: return NamedKey::BackTab;
+    default: break;
+  }
+  for (int n = 1; n <= 12; ++n) {
+    if (code == static_cast<wint_t>(KEY_F(n))) return FunctionKey(n);
+  }
+  return std::nullopt;
+}
+
+struct ButtonBits {
+  std::uint16_t button;
+  mmask_t pressed, released, clicked;
+};
+
+constexpr ButtonBits kButtons[] = {
+    {kLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED,
+     BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED},
+    {kMiddleButton, BUTTON2_PRESSED, BUTTON2_RELEASED,
+     BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED},
+    {kRightButton, BUTTON3_PRESSED, BUTTON3_RELEASED,
+     BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED},
+};
+
+int MsUntil(SteadyClock::duration left) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return ms < 0 ? 0 : static_cast<int>(ms);
+}
+
+void SleepPlain(int ms) {
+  const auto end = SteadyClock::now() + std::chrono::milliseconds(ms);
+  for (auto now = SteadyClock::now(); now < end; now = SteadyClock::now()) {
+    poll(nullptr, 0, MsUntil(end - now));
+  }
+}
+
+}  // namespace
+
+struct TerminalHost::Impl {
+  explicit Impl(TerminalHost& self)
+      : files("."), host{console, self, self, self, self, files} {}
+
+  void Start();
+  void InstallSignals();
+  void RemoveSignals();
+  void Restore();
+
+  void CheckSignal() const {
+    if (g_signal != 0) throw Terminated{g_signal};
+  }
+  void Flush();
+  void CheckSize();
+  void Drain();
+  void OnKeyCode(wint_t code);
+  void OnChar(wint_t c);
+  void OnMouse();
+  void Queue(const KeyBytes& key);
+  void WaitInput(int timeoutMs);
+  void Wait(int ms);
+  bool SpeakerSend(int hz);
+  struct CellLook {
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+  };
+  CellLook LookOf(std::uint8_t attr);
+
+  TextConsole console;
+  DosFiles files;
+  Host host;
+
+  SCREEN* screen = nullptr;
+  bool active = false;
+  bool small = false;
+
+  ScreenCells drawn{};
+  bool drawnValid = false;
+  std::uint64_t drawnChanges = 0;
+  int colours = 0;
+  ColourPairs pairs{0};
+  std::array<std::optional<CellLook>, 256> looks{};
+
+  std::deque<std::uint8_t> keys;
+  MouseTracker mouse;
+  bool mousePresent = false;
+
+  bool speakerTried = false;
+  int speakerFd = -1;
+
+  int wakeRead = -1;
+  struct sigaction oldTerm[std::size(kTermSignals)] {};
+  struct sigaction oldPipe {};
+  bool winchInstalled = false;
+};
+
+void TerminalHost::Impl::InstallSignals() {
+  int fds[2];
+  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create the wake pipe");
+  wakeRead = fds[0];
+  g_wakeWrite = fds[1];
+  g_signal = 0;
+  g_resized = 0;
+
+  struct sigaction act {};
+  act.sa_handler = OnTerminate;
+  sigemptyset(&act.sa_mask);
+  for (int sig : kTermSignals) sigaddset(&act.sa_mask, sig);
+  act.sa_flags = 0;  // no SA_RESTART: a signal ends poll() at once
+  for (std::size_t i = 0; i < std::size(kTermSignals); ++i) {
+    sigaction(kTermSignals[i], &act, &oldTerm[i]);
+  }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &oldPipe);
+}
+
+void TerminalHost::Impl::RemoveSignals() {
+  if (winchInstalled) {
+    sigaction(SIGWINCH, &g_cursesWinch, nullptr);
+    winchInstalled = false;
+  }
+  for (std::size_t i = 0; i < std::size(kTermSignals); ++i) {
+    sigaction(kTermSignals[i], &oldTerm[i], nullptr);
+  }
+  sigaction(SIGPIPE, &oldPipe, nullptr);
+  if (g_wakeWrite >= 0) close(g_wakeWrite);
+  g_wakeWrite = -1;
+  if (wakeRead >= 0) close(wakeRead);
+  wakeRead = -1;
+}
+
+void TerminalHost::Impl::Start() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
+  InstallSignals();
+
+  std::setlocale(LC_ALL, "");
+  // The screen is shown in Unicode; a locale without UTF-8 could show
+  // neither the frames nor the half blocks.
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+
+  set_escdelay(kEscDelayMs);
+  screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    RemoveSignals();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
+  }
+  active = true;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  set_escdelay(kEscDelayMs);
+  curs_set(1);
+
+  if (has_colors() && start_color() == OK) {
+    colours = COLORS;
+    pairs = ColourPairs(COLOR_PAIRS < 32767 ? COLOR_PAIRS : 32767);
+  }
+
+  mmask_t want = 0;
+  for (const auto& b : kButtons) want |= b.pressed | b.released | b.clicked;
+  mouseinterval(0);
+  const mmask_t got = mousemask(want, nullptr);
+  mousePresent = got != 0 && has_mouse();
+
+  struct sigaction current {};
+  sigaction(SIGWINCH, nullptr, &current);
+  g_cursesWinch = current;
+  struct sigaction act {};
+  act.sa_sigaction = OnResize;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_SIGINFO;
+  sigaction(SIGWINCH, &act, nullptr);
+  winchInstalled = true;
+
+  CheckSize();
+}
+
+void TerminalHost::Impl::Restore() {
+  if (!active) return;
+  active = false;
+  if (speakerFd >= 0) {
+    SpeakerSend(0);
+    close(speakerFd);
+    speakerFd = -1;
+  }
+  endwin();
+  delscreen(screen);
+  screen = nullptr;
+  RemoveSignals();
+  const std::string text = ScreenTextForExit(console.Cells());
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+TerminalHost::Impl::CellLook TerminalHost::Impl::LookOf(std::uint8_t attr) {
+  if (looks[attr]) return *looks[attr];
+  const TerminalColour tc = MapAttribute(attr, colours);
+  CellLook look;
+  if (tc.bold) look.attrs |= A_BOLD;
+  if (tc.reverse) look.attrs |= A_REVERSE;
+  if (tc.fg >= 0) {
+    const ColourPairs::Pair p = pairs.For(tc.fg, tc.bg);
+    if (p.fresh) init_pair(static_cast<short>(p.number), static_cast<short>(tc.fg), static_cast<short>(tc.bg));
+    look.pair = static_cast<short>(p.number);
+  }
+  looks[attr] = look;
+  return look;
+}
+
+void TerminalHost::Impl::CheckSize() {
+  const bool nowSmall = LINES < kScreenRows || COLS < kScreenColumns;
+  small = nowSmall;
+  wclear(stdscr);
+  drawnValid = false;
+  if (small) {
+    std::string notice = "Please enlarge the terminal to 80 x 25";
+    if (static_cast<int>(notice.size()) > COLS) notice.resize(static_cast<std::size_t>(COLS > 0 ? COLS : 0));
+    wattr_set(stdscr, A_NORMAL, 0, nullptr);
+    mvwaddnstr(stdscr, 0, 0, notice.c_str(), static_cast<int>(notice.size()));
+    wrefresh(stdscr);
+    return;
+  }
+  Flush();
+}
+
+void TerminalHost::Impl::Flush() {
+  if (!active || small) return;
+  if (drawnValid && console.ChangeCount() == drawnChanges) return;
+  const ScreenCells& cells = console.Cells();
+  std::vector<CellSpan> spans;
+  if (drawnValid) {
+    spans = ChangedSpans(drawn, cells);
+  } else {
+    for (int r = 0; r < kScreenRows; ++r) spans.push_back({r, 0, kScreenColumns - 1});
+  }
+  cchar_t line[kScreenColumns];
+  for (const CellSpan& s : spans) {
+    int n = 0;
+    for (int c = s.first; c <= s.last; ++c, ++n) {
+      const Cell& cell = cells[s.row][c];
+      const CellLook look = LookOf(cell.attr);
+      const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+      setcchar(&line[n], text, look.attrs, look.pair, nullptr);
+    }
+    mvwadd_wchnstr(stdscr, s.row, s.first, line, n);
+  }
+  drawn = cells;
+  drawnValid = true;
+  drawnChanges = console.ChangeCount();
+  int column = console.CursorColumn(), row = console.CursorRow();
+  if (column < 1) column = 1;
+  if (column > kScreenColumns) column = kScreenColumns;
+  if (row < 1) row = 1;
+  if (row > kScreenRows) row = kScreenRows;
+  wmove(stdscr, row - 1, column - 1);
+  wrefresh(stdscr);
+}
+
+void TerminalHost::Impl::Queue(const KeyBytes& key) {
+  for (int i = 0; i < key.count; ++i) keys.push_back(key.bytes[static_cast<std::size_t>(i)]);
+}
+
+void TerminalHost::Impl::OnChar(wint_t c) { Queue(KeyBytesForChar(static_cast<char32_t>(c))); }
+
+void TerminalHost::Impl::OnKeyCode(wint_t code) {
+  if (code == KEY_MOUSE) {
+    OnMouse();
+  } else if (code == KEY_RESIZE) {
+    CheckSize();
+  } else if (const auto named = NamedKeyFor(code)) {
+    Queue(KeyBytesForKey(*named));
+  }
+}
+
+void TerminalHost::Impl::OnMouse() {
+  MEVENT ev{};
+  if (getmouse(&ev) != OK) return;
+  // While the notice stands nothing on the screen can be aimed at: the
+  // events count as outside it.
+  const int column = small ? 0 : ev.x + 1;
+  const int row = small ? 0 : ev.y + 1;
+  for (const auto& b : kButtons) {
+    if (ev.bstate & b.pressed) mouse.Event(b.button, MouseAction::Press, column, row);
+    if (ev.bstate & b.clicked) mouse.Event(b.button, MouseAction::Click, column, row);
+    if (ev.bstate & b.released) mouse.Event(b.button, MouseAction::Release, column, row);
+  }
+}
+
+void TerminalHost::Impl::Drain() {
+  if (!active) return;
+  char buf[64];
+  while (read(wakeRead, buf, sizeof buf) > 0) {
+  }
+  if (g_resized != 0) {
+    g_resized = 0;
+    if (!CursesHandlesResize()) {
+      winsize ws{};
+      if (ioctl(STDIN_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        resizeterm(ws.ws_row, ws.ws_col);
+      }
+    }
+  }
+  for (;;) {
+    wint_t c = 0;
+    const int r = wget_wch(stdscr, &c);
+    if (r == ERR) break;
+    if (r == KEY_CODE_YES) {
+      OnKeyCode(c);
+    } else {
+      OnChar(c);
+    }
+  }
+}
+
+void TerminalHost::Impl::WaitInput(int timeoutMs) {
+  if (!active) {
+    if (timeoutMs > 0) SleepPlain(timeoutMs);
+    return;
+  }
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead, POLLIN, 0}};
+  const int n = poll(fds, 2, timeoutMs);
+  if (n < 0) {
+    if (errno == EINTR) return;
+    throw std::runtime_error(std::string("cannot wait for input: ") + std::strerror(errno));
+  }
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw Terminated{SIGHUP};
+  if (fds[0].revents & POLLIN) {
+    // Readable with nothing to read: the terminal is gone.
+    int pending = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &pending) != 0 || pending == 0) throw Terminated{SIGHUP};
+  }
+  Drain();
+}
+
+void TerminalHost::Impl::Wait(int ms) {
+  auto left = SteadyClock::duration(std::chrono::milliseconds(ms > 0 ? ms : 0));
+  auto last = SteadyClock::now();
+  for (;;) {
+    if (active) CheckSignal();
+    const auto now = SteadyClock::now();
+    // Time stands still while the notice hides the screen.
+    if (!small) left -= now - last;
+    last = now;
+    if (!small && left <= SteadyClock::duration::zero()) return;
+    WaitInput(small ? -1 : MsUntil(left));
+  }
+}
+
+bool TerminalHost::Impl::SpeakerSend(int hz) {
+  if (!speakerTried) {
+    speakerTried = true;
+    glob_t found{};
+    if (glob("/dev/input/by-path/*-event-spkr", 0, nullptr, &found) == 0) {
+      for (std::size_t i = 0; i < found.gl_pathc && speakerFd < 0; ++i) {
+        speakerFd = open(found.gl_pathv[i], O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      }
+    }
+    globfree(&found);
+  }
+  if (speakerFd < 0) return false;
+  input_event ev{};
+  ev.type = EV_SND;
+  ev.code = SND_TONE;
+  ev.value = hz;
+  if (write(speakerFd, &ev, sizeof ev) == static_cast<ssize_t>(sizeof ev)) return true;
+  close(speakerFd);
+  speakerFd = -1;
+  return false;
+}
+
+TerminalHost::TerminalHost() {
+  if (g_instance) throw std::logic_error("only one terminal host at a time");
+  impl_ = std::make_unique<Impl>(*this);
+  impl_->Start();
+  g_instance = true;
+}
+
+TerminalHost::~TerminalHost() {
+  Restore();
+  g_instance = false;
+}
+
+Host& TerminalHost::GetHost() { return impl_->host; }
+
+void TerminalHost::Restore() { impl_->Restore(); }
+
+bool TerminalHost::KeyPressed() {
+  Impl& t = *impl_;
+  if (t.active) {
+    t.CheckSignal();
+    t.Drain();
+    t.Flush();
+  }
+  return !t.keys.empty();
+}
+
+std::uint8_t TerminalHost::ReadKey() {
+  Impl& t = *impl_;
+  if (!t.active) {
+    if (t.keys.empty()) throw std::logic_error("key read after the terminal was restored");
+  } else {
+    t.Flush();
+    for (;;) {
+      t.CheckSignal();
+      t.Drain();
+      if (!t.small && !t.keys.empty()) break;
+      t.Flush();
+      t.WaitInput(-1);
+    }
+  }
+  const std::uint8_t b = t.keys.front();
+  t.keys.pop_front();
+  return b;
+}
+
+bool TerminalHost::DriverPresent() { return impl_->mousePresent; }
+
+MouseRegisters TerminalHost::Call(MouseRegisters in) {
+  Impl& t = *impl_;
+  if (in.ax == 3 && t.active) {
+    t.CheckSignal();
+    t.Drain();
+    t.Flush();
+  }
+  return t.mouse.Call(in, t.mousePresent);
+}
+
+void TerminalHost::Delay(int ms) {
+  impl_->Flush();
+  impl_->Wait(ms);
+}
+
+void TerminalHost::Tone(int hz, int ms) {
+  Impl& t = *impl_;
+  t.Flush();
+  bool sounding = false;
+  if (t.active && hz > 0) {
+    sounding = t.SpeakerSend(hz);
+    if (!sounding && hz == 200 && ms == 300) beep();
+  }
+  struct StopTone {
+    Impl& t;
+    bool on;
+    ~StopTone() {
+      if (on) t.SpeakerSend(0);
+    }
+  } stop{t, sounding};
+  t.Wait(ms);
+}
+
+void TerminalHost::NoSound() {
+  if (impl_->active && impl_->speakerFd >= 0) impl_->SpeakerSend(0);
+}
+
+}  // namespace host

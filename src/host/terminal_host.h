@@ -1,0 +1,65 @@
+#pragma once
+// The real host: the PC's screen, keyboard, mouse, clock and speaker on a
+// Linux terminal through ncursesw. The program draws into the in-memory
+// console; the terminal is brought up to date at every wait and every poll
+// of the keyboard or mouse, sending only the cells that changed.
+//
+// Input is drained into a queue of PC key bytes and a mouse button state
+// whenever the host is called, so nothing typed or clicked is lost. While
+// the terminal is smaller than 80 x 25 it shows a notice instead of the
+// screen, and the waits (key read, delay, tone) hold until it is large
+// enough again.
+//
+// SIGTERM, SIGHUP, SIGQUIT and SIGINT only raise a flag; the next call that
+// waits or polls throws Terminated. The caller restores the terminal and
+// re-raises the signal with its default action.
+#include <memory>
+
+#include "host/clock.h"
+#include "host/host.h"
+#include "host/keyboard.h"
+#include "host/mouse.h"
+
+namespace host {
+
+struct Terminated {
+  int signal;
+};
+
+class TerminalHost final : public Keyboard, public Mouse, public Clock, public Speaker {
+ public:
+  // Starts curses and installs the signal handlers; throws
+  // std::runtime_error when the terminal cannot be used.
+  TerminalHost();
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  // The console, this host as keyboard, mouse, clock and speaker, and the
+  // DOS files of the current directory.
+  Host& GetHost();
+
+  // Gives the terminal back (once; later calls do nothing) and prints the
+  // rows of the last screen that show anything on the normal screen, so the
+  // program's last words stay readable. Afterwards the host no longer
+  // touches the terminal: delays still wait, ReadKey throws
+  // std::logic_error.
+  void Restore();
+
+  bool KeyPressed() override;
+  std::uint8_t ReadKey() override;
+
+  bool DriverPresent() override;
+  MouseRegisters Call(MouseRegisters in) override;
+
+  void Delay(int ms) override;
+
+  void Tone(int hz, int ms) override;
+  void NoSound() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace host

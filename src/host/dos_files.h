@@ -25,7 +25,9 @@ class DosFiles {
 
   const std::string& Directory() const { return directory_; }
 
-  // The DOS form of a name (8.3 cut, capitals), or nothing when it names no file.
+  // The DOS form of a name (8.3 cut, capitals), or nothing when it names no
+  // file. The extension also ends at a second dot, and a name with nothing
+  // before its first dot names no file.
   static std::optional<std::string> DosName(const std::string& name);
 
   // A plain file of that name can be opened for reading.
@@ -47,6 +49,19 @@ class DosFiles {
   std::optional<std::string> Resolve(const std::string& name) const;
 
  private:
+  // A directory entry that a DOS name can reach: not hidden, its name
+  // converts to the PC character set and already has its DOS form once
+  // put in capitals.
+  struct Entry {
+    enum class Kind { File, Directory, Other };
+    std::string diskName;  // as on disk (UTF-8)
+    std::string dosName;   // PC bytes, in capitals
+    Kind kind = Kind::Other;
+  };
+
+  // Those entries of the directory, sorted by disk name.
+  std::vector<Entry> MatchableEntries() const;
+
   std::string PathOf(const std::string& diskName) const;
   std::string directory_;
 };

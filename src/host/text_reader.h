@@ -2,6 +2,7 @@
 // Reading text files by the DOS reading rules: a line ends at CR LF, CR or
 // LF; a Ctrl-Z byte ends the file; a text read keeps at most the width
 // asked for and skips the rest of its line.
+#include <cstddef>
 #include <cstdint>
 #include <streambuf>
 #include <string>
@@ -35,7 +36,8 @@ class TextReader {
  private:
   int Peek();
   int Next();
-  void SkipLineEnd();  // consumes CR LF, CR or LF when one is next
+  void SkipLineEnd();     // consumes CR LF, CR or LF when one is next
+  void SkipRestOfLine();  // up to and including the line end
 
   std::streambuf& source_;
 };

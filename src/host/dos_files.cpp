@@ -1,0 +1,238 @@
+#include "host/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <streambuf>
+#include <utility>
+
+#include "host/cp437.h"
+
+namespace host {
+
+namespace {
+
+std::string Upper(std::string bytes) {
+  for (char& c : bytes) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return bytes;
+}
+
+// Opens a plain file for reading. O_NONBLOCK keeps a FIFO slipped in under
+// the name from blocking the open; it changes nothing for a plain file.
+int OpenForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A read-only stream buffer over a file descriptor, which it owns. A read
+// error counts as the end of the data.
+class FdReadBuffer final : public std::streambuf {
+ public:
+  explicit FdReadBuffer(int fd) : fd_(fd) {}
+  ~FdReadBuffer() override { ::close(fd_); }
+  FdReadBuffer(const FdReadBuffer&) = delete;
+  FdReadBuffer& operator=(const FdReadBuffer&) = delete;
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    ssize_t n;
+    do {
+      n = ::read(fd_, buffer_, sizeof buffer_);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + n);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  int fd_;
+  char buffer_[4096];
+};
+
+class FdTextFile final : public TextFile {
+ public:
+  explicit FdTextFile(int fd) : buffer_(fd), reader_(buffer_) {}
+  TextReader& Reader() override { return reader_; }
+
+ private:
+  FdReadBuffer buffer_;
+  TextReader reader_;
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Creates a new hidden file beside `target`; its name goes to `tempName`.
+int CreateTemporary(const std::string& directory, const std::string& target, std::string& tempName) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempName = "." + target + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
+    const int fd =
+        ::open((directory + "/" + tempName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+void SyncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+DosFiles::DosFiles(std::string directory) : directory_(std::move(directory)) {
+  if (directory_.empty()) directory_ = ".";
+}
+
+std::optional<std::string> DosFiles::DosName(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+    return std::nullopt;
+  }
+  const std::size_t dot = name.find('.');
+  std::string base = name.substr(0, dot);
+  if (base.empty()) return std::nullopt;  // ".", ".." and hidden names
+  std::string extension;
+  if (dot != std::string::npos) {
+    const std::size_t end = name.find('.', dot + 1);
+    extension = name.substr(dot + 1, end == std::string::npos ? std::string::npos : end - dot - 1);
+  }
+  if (base.size() > 8) base.resize(8);
+  if (extension.size() > 3) extension.resize(3);
+  return Upper(extension.empty() ? base : base + "." + extension);
+}
+
+std::vector<DosFiles::Entry> DosFiles::MatchableEntries() const {
+  std::vector<Entry> entries;
+  DIR* dir = ::opendir(directory_.c_str());
+  if (dir == nullptr) return entries;
+  while (const dirent* found = ::readdir(dir)) {
+    const std::string diskName = found->d_name;
+    if (diskName.empty() || diskName[0] == '.') continue;
+    std::string bytes;
+    if (!Utf8ToCp437(diskName, bytes)) continue;
+    const std::string upper = Upper(bytes);
+    const auto dosName = DosName(bytes);
+    if (!dosName || *dosName != upper) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    const Entry::Kind kind = S_ISREG(st.st_mode)   ? Entry::Kind::File
+                             : S_ISDIR(st.st_mode) ? Entry::Kind::Directory
+                                                   : Entry::Kind::Other;
+    entries.push_back(Entry{diskName, upper, kind});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.diskName < b.diskName; });
+  return entries;
+}
+
+std::optional<std::string> DosFiles::Resolve(const std::string& name) const {
+  const auto dosName = DosName(name);
+  if (!dosName) return std::nullopt;
+  const std::string asGiven = Cp437ToUtf8(name);
+  std::optional<std::string> chosen;
+  for (const Entry& entry : MatchableEntries()) {
+    if (entry.kind != Entry::Kind::File || entry.dosName != *dosName) continue;
+    if (entry.diskName == asGiven) return entry.diskName;
+    if (!chosen) chosen = entry.diskName;  // entries are sorted: the first is the smallest
+  }
+  return chosen;
+}
+
+bool DosFiles::FileExists(const std::string& name) {
+  const auto diskName = Resolve(name);
+  if (!diskName) return false;
+  const int fd = OpenForReading(PathOf(*diskName));
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::unique_ptr<TextFile> DosFiles::OpenText(const std::string& name) {
+  const auto diskName = Resolve(name);
+  if (!diskName) return nullptr;
+  const int fd = OpenForReading(PathOf(*diskName));
+  if (fd < 0) return nullptr;
+  return std::make_unique<FdTextFile>(fd);
+}
+
+bool DosFiles::WriteFile(const std::string& name, const std::string& bytes) {
+  const auto dosName = DosName(name);
+  if (!dosName) return false;
+  const auto existing = Resolve(name);
+  const std::string target = existing ? *existing : Cp437ToUtf8(*dosName);
+  const std::string targetPath = PathOf(target);
+
+  // Only a plain file may be replaced; its permissions carry over.
+  bool keepMode = false;
+  mode_t mode = 0644;
+  struct stat st {};
+  if (::lstat(targetPath.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return false;
+    keepMode = true;
+    mode = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+
+  std::string tempName;
+  const int fd = CreateTemporary(directory_, target, tempName);
+  if (fd < 0) return false;
+  const std::string tempPath = PathOf(tempName);
+  bool ok = (!keepMode || ::fchmod(fd, mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(tempPath.c_str(), targetPath.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tempPath.c_str());
+    return false;
+  }
+  SyncDirectory(directory_);
+  return true;
+}
+
+bool DosFiles::WriteTextLines(const std::string& name, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return WriteFile(name, bytes);
+}
+
+bool DosFiles::DeleteFile(const std::string& name) {
+  const auto diskName = Resolve(name);
+  if (!diskName) return false;
+  return ::unlink(PathOf(*diskName).c_str()) == 0;
+}
+
+std::string DosFiles::PathOf(const std::string& diskName) const { return directory_ + "/" + diskName; }
+
+}  // namespace host

@@ -1,0 +1,339 @@
+#include "host/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class DosFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dosfiles_test.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    work_ = root_ + "/work";
+    ASSERT_EQ(::mkdir(work_.c_str(), 0755), 0);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
+  }
+  static std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Every name in the working directory, hidden ones included.
+  std::set<std::string> Listing() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+  std::string InWork(const std::string& diskName) const { return work_ + "/" + diskName; }
+
+  // All lines of a file opened through DosFiles.
+  static std::vector<std::string> ReadLines(DosFiles& files, const std::string& name) {
+    std::vector<std::string> lines;
+    auto file = files.OpenText(name);
+    if (!file) return {"<cannot open>"};
+    while (!file->Reader().AtEnd() && lines.size() < 1000) lines.push_back(file->Reader().ReadLine(100000));
+    return lines;
+  }
+
+  std::string root_;
+  std::string work_;
+};
+
+TEST(DosFilesNameTest, DosName) {
+  struct NameCase {
+    std::string name;
+    std::optional<std::string> dos;
+  };
+  const std::vector<NameCase> cases = {
+      {"smith.lab", "SMITH.LAB"},
+      {"verylongname.label", "VERYLONG.LAB"},
+      {"SETUP.DAT", "SETUP.DAT"},
+      {"MiXeD.LaB", "MIXED.LAB"},
+      {"noext", "NOEXT"},
+      {"ninechars", "NINECHAR"},
+      {"trail.", "TRAIL"},
+      {"a.b.c", "A.B"},
+      {"a..b", "A"},
+      {"x.tar.gz", "X.TAR"},
+      {"my file.txt", "MY FILE.TXT"},
+      {"\x82t\x82.\xe1z", "\x82T\x82.\xe1Z"},  // only a-z change case
+      {"{az}~.@z[", "{AZ}~.@Z["},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"..", std::nullopt},
+      {".profile", std::nullopt},
+      {"../x", std::nullopt},
+      {"a/b", std::nullopt},
+      {"/etc/passwd", std::nullopt},
+      {"x\0y"s, std::nullopt},
+      {"\0"s, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DosFiles::DosName(c.name), c.dos) << "name: " << testing::PrintToString(c.name);
+  }
+}
+
+TEST_F(DosFilesTest, ResolvesWithoutRegardToCase) {
+  for (const std::string name :
+       {"setup.dat", "SMITH.LAB", "Smith.lab", "smith.lab", "\xc3\xa9.lab", "longfilename.txt", "a.b.c",
+        "trail.", "noext", "my file.txt", ".hidden", "\xff\xfe.lab"}) {
+    Put(InWork(name), name + "\r\n");
+  }
+  ASSERT_EQ(::mkdir(InWork("dir.lab").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("setup.dat", InWork("link.lab").c_str()), 0);
+  Put(root_ + "/outside.lab", "outside\r\n");
+  ASSERT_EQ(::symlink("../outside.lab", InWork("out.lab").c_str()), 0);
+
+  struct ResolveCase {
+    std::string name;
+    std::optional<std::string> disk;
+  };
+  const std::vector<ResolveCase> cases = {
+      {"SETUP.DAT", "setup.dat"},
+      {"setup.dat", "setup.dat"},
+      {"Setup.Dat", "setup.dat"},
+      {"setup.data", "setup.dat"},  // the extension is cut to three
+      {"setupfile.dat", std::nullopt},
+      {"smith.lab", "smith.lab"},  // an exact match wins
+      {"Smith.lab", "Smith.lab"},
+      {"SMITH.LAB", "SMITH.LAB"},
+      {"sMITH.lab", "SMITH.LAB"},  // otherwise the smallest name
+      {"\x82.lab", "\xc3\xa9.lab"},
+      {"\x82.LAB", "\xc3\xa9.lab"},
+      {"\x90.lab", std::nullopt},  // E acute in capitals is another byte
+      {"noext", "noext"},
+      {"NOEXT.", "noext"},
+      {"my file.txt", "my file.txt"},
+      {"longfilename.txt", std::nullopt},  // does not fit 8.3 on disk
+      {"LONGFILE.TXT", std::nullopt},
+      {"a.b.c", std::nullopt},
+      {"a.b", std::nullopt},
+      {"trail", std::nullopt},
+      {"dir.lab", std::nullopt},  // a directory is not a file
+      {"link.lab", std::nullopt},  // nor is a symlink
+      {"out.lab", std::nullopt},
+      {"missing.lab", std::nullopt},
+  };
+  DosFiles files(work_);
+  for (const auto& c : cases) {
+    const std::string name = testing::PrintToString(c.name);
+    EXPECT_EQ(files.Resolve(c.name), c.disk) << name;
+    EXPECT_EQ(files.FileExists(c.name), c.disk.has_value()) << name;
+    if (c.disk) {
+      EXPECT_EQ(ReadLines(files, c.name), std::vector<std::string>{*c.disk}) << name;
+    } else {
+      EXPECT_EQ(files.OpenText(c.name), nullptr) << name;
+    }
+  }
+}
+
+TEST_F(DosFilesTest, RefusedNamesReachNothing) {
+  Put(root_ + "/x", "outside");
+  Put(root_ + "/X", "outside");
+  ASSERT_EQ(::mkdir(InWork("a").c_str(), 0755), 0);
+  Put(InWork("a/b"), "inside a subdirectory");
+  Put(InWork("x"), "x");
+  const auto before = Listing();
+
+  DosFiles files(work_);
+  for (const std::string& name : {"../x"s, "../X"s, "a/b"s, "A/B"s, "/etc/passwd"s, "x\0y"s, "x\0"s, ""s, "."s,
+                                  ".."s, "./x"s}) {
+    const std::string shown = testing::PrintToString(name);
+    EXPECT_EQ(files.Resolve(name), std::nullopt) << shown;
+    EXPECT_FALSE(files.FileExists(name)) << shown;
+    EXPECT_EQ(files.OpenText(name), nullptr) << shown;
+    EXPECT_FALSE(files.WriteFile(name, "written")) << shown;
+    EXPECT_FALSE(files.WriteTextLines(name, {"written"})) << shown;
+    EXPECT_FALSE(files.DeleteFile(name)) << shown;
+  }
+  EXPECT_EQ(Listing(), before);
+  EXPECT_EQ(Get(root_ + "/x"), "outside");
+  EXPECT_EQ(Get(root_ + "/X"), "outside");
+  EXPECT_EQ(Get(InWork("a/b")), "inside a subdirectory");
+  EXPECT_EQ(Get(InWork("x")), "x");
+}
+
+TEST_F(DosFilesTest, NewFilesAreCreatedWithTheirDosName) {
+  struct NewCase {
+    std::string name;
+    std::string disk;
+  };
+  const std::vector<NewCase> cases = {
+      {"new.lab", "NEW.LAB"},
+      {"verylongname.label", "VERYLONG.LAB"},
+      {"\x82t\x82.txt", "\xc3\xa9T\xc3\xa9.TXT"},
+      {"Mixed", "MIXED"},
+      {"trail.", "TRAIL"},
+  };
+  DosFiles files(work_);
+  std::set<std::string> expected;
+  for (const auto& c : cases) {
+    const std::string bytes = "contents of " + c.name + "\r\n\x1A";
+    ASSERT_TRUE(files.WriteFile(c.name, bytes)) << c.name;
+    expected.insert(c.disk);
+    EXPECT_EQ(Get(InWork(c.disk)), bytes) << c.name;
+    EXPECT_EQ(files.Resolve(c.name), c.disk) << c.name;
+    EXPECT_EQ(ReadLines(files, c.name), std::vector<std::string>{"contents of " + c.name}) << c.name;
+    struct stat st {};
+    ASSERT_EQ(::stat(InWork(c.disk).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+  }
+  EXPECT_EQ(Listing(), expected);  // no temporary file is left behind
+}
+
+TEST_F(DosFilesTest, ReplacingKeepsTheDiskNameAndMode) {
+  Put(InWork("setup.dat"), "a much longer old content\r\n");
+  ASSERT_EQ(::chmod(InWork("setup.dat").c_str(), 0600), 0);
+  DosFiles files(work_);
+
+  ASSERT_TRUE(files.WriteFile("SETUP.DAT", "new\r\n"));
+  EXPECT_EQ(Listing(), std::set<std::string>{"setup.dat"});
+  EXPECT_EQ(Get(InWork("setup.dat")), "new\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(InWork("setup.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  ASSERT_TRUE(files.WriteFile("setup.dat", ""));
+  EXPECT_EQ(Get(InWork("setup.dat")), "");
+  EXPECT_TRUE(files.FileExists("setup.dat"));
+  EXPECT_TRUE(ReadLines(files, "setup.dat").empty());
+}
+
+TEST_F(DosFilesTest, RefusesToReplaceWhatIsNotAFile) {
+  Put(root_ + "/outside.lab", "outside");
+  ASSERT_EQ(::mkdir(InWork("NEW.LAB").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("../outside.lab", InWork("LINK.LAB").c_str()), 0);
+  const auto before = Listing();
+  DosFiles files(work_);
+
+  for (const std::string name : {"new.lab", "NEW.LAB", "link.lab", "LINK.LAB"}) {
+    EXPECT_FALSE(files.WriteFile(name, "written")) << name;
+    EXPECT_FALSE(files.DeleteFile(name)) << name;
+  }
+  EXPECT_EQ(Listing(), before);
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(InWork("NEW.LAB"))));
+  EXPECT_TRUE(fs::is_empty(InWork("NEW.LAB")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(InWork("LINK.LAB"))));
+  EXPECT_EQ(Get(root_ + "/outside.lab"), "outside");
+}
+
+// Lets no file grow past `bytes` while it lives, so a write fails part way.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+  bool ok_ = false;
+};
+
+TEST_F(DosFilesTest, FailedWriteLeavesTheOldFileWhole) {
+  const std::string old = "old content\r\n";
+  Put(InWork("old.lab"), old);
+  const std::string big(100000, 'x');
+  DosFiles files(work_);
+  {
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_FALSE(files.WriteFile("OLD.LAB", big));
+    EXPECT_FALSE(files.WriteFile("other.lab", big));
+    EXPECT_FALSE(files.WriteTextLines("old.lab", {big}));
+  }
+  EXPECT_EQ(Get(InWork("old.lab")), old);
+  EXPECT_EQ(Listing(), std::set<std::string>{"old.lab"});  // temporary files removed
+
+  ASSERT_TRUE(files.WriteFile("OLD.LAB", big));
+  EXPECT_EQ(Get(InWork("old.lab")), big);
+}
+
+TEST_F(DosFilesTest, WriteTextLinesEndsEachLineWithCrLf) {
+  struct LinesCase {
+    std::vector<std::string> lines;
+    std::string bytes;
+  };
+  const std::vector<LinesCase> cases = {
+      {{}, ""},
+      {{""}, "\r\n"},
+      {{"a", "", " b \t"}, "a\r\n\r\n b \t\r\n"},
+      {{"\x82\xFF", "x\0y"s}, "\x82\xFF\r\nx\0y\r\n"s},
+  };
+  DosFiles files(work_);
+  for (const auto& c : cases) {
+    ASSERT_TRUE(files.WriteTextLines("lines.txt", c.lines));
+    EXPECT_EQ(Get(InWork("LINES.TXT")), c.bytes) << testing::PrintToString(c.lines);
+    EXPECT_EQ(ReadLines(files, "lines.txt"), c.lines);
+  }
+  EXPECT_EQ(Listing(), std::set<std::string>{"LINES.TXT"});
+}
+
+TEST_F(DosFilesTest, DeleteRemovesOnlyPlainFiles) {
+  Put(InWork("setup.dat"), "setup");
+  Put(InWork("keep.dat"), "keep");
+  ASSERT_EQ(::mkdir(InWork("dir.lab").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("keep.dat", InWork("link.lab").c_str()), 0);
+  DosFiles files(work_);
+
+  EXPECT_TRUE(files.DeleteFile("SETUP.DAT"));
+  EXPECT_FALSE(files.FileExists("setup.dat"));
+  EXPECT_FALSE(files.DeleteFile("setup.dat"));
+  EXPECT_FALSE(files.DeleteFile("dir.lab"));
+  EXPECT_FALSE(files.DeleteFile("link.lab"));
+  EXPECT_EQ(Listing(), (std::set<std::string>{"keep.dat", "dir.lab", "link.lab"}));
+  EXPECT_EQ(Get(InWork("keep.dat")), "keep");
+}
+
+TEST_F(DosFilesTest, ReadsLinesAcrossReadBuffers) {
+  DosFiles files(work_);
+  for (std::size_t length : {4094u, 4095u, 4096u, 8191u}) {
+    const std::string longLine(length, 'x');
+    Put(InWork("big.txt"), longLine + "\r\ntail\r\n\x1A" "after\r\n");
+    auto file = files.OpenText("BIG.TXT");
+    ASSERT_NE(file, nullptr);
+    TextReader& reader = file->Reader();
+    EXPECT_EQ(reader.ReadLine(100000), longLine) << length;
+    EXPECT_EQ(reader.ReadLine(100000), "tail") << length;  // no empty line from a split CR LF
+    EXPECT_TRUE(reader.AtEnd()) << length;
+    EXPECT_EQ(reader.ReadLine(100000), "") << length;
+  }
+}
+
+}  // namespace
+}  // namespace host

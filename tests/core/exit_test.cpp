@@ -60,7 +60,9 @@ TEST(Exit, ClicksAnswerTheQuestion) {
     s.ToMainMenu();
     s.host.Press("\x1b").Later().Click(60, 5, k.buttons);
     EXPECT_EQ(s.Run(), k.exit) << "buttons " << k.buttons;
-    if (!k.exit) EXPECT_EQ(s.Text(34, 23, 9), "  M A I N");
+    if (!k.exit) {
+      EXPECT_EQ(s.Text(34, 23, 9), "  M A I N");
+    }
   }
 }
 

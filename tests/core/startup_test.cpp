@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"empty_file", "", "", false, 0, false},
         SettingsCase{"long_width_word", File({"LPT1", "COLOR", "1", "YES", "6", "DOUBLEDOUBLEX"}), "LPT1", true, 5, false},
         SettingsCase{"lf_only_and_ctrl_z", "COM1\nCOLOR\n3\nYES\n7\nDOUBLE\n\x1aSINGLE", "COM1", true, 6, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StartUp, ReportsAMissingHelpFileUntilTheMouseStepClearsTheScreen) {
   Session s(false, false);

@@ -6,7 +6,8 @@ set -euo pipefail
 binary=$(realpath "$1")
 demo=$(realpath "$2")
 work=$(mktemp -d)
-socket="pronset-e2e-$$"
+run=0
+socket="pronset-e2e-$$-$run"
 tm() { tmux -L "$socket" "$@"; }
 cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
@@ -39,8 +40,11 @@ wait_exit() {
 
 # Starts pronset4 in directory $1; its exit code lands in $1/rc and the
 # pane stays open so the last screen can be read.
+# Each run gets a tmux server of its own.
 start() {
   tm kill-server 2>/dev/null || true
+  run=$((run + 1))
+  socket="pronset-e2e-$$-$run"
   tm -f /dev/null new-session -d -s e2e -x 80 -y 25 \
     "cd '$1' && TERM=screen-256color '$binary'; echo \$? > rc; sleep 60"
 }
@@ -70,11 +74,11 @@ done
 wait_for "ESC=Quit  C)lean  F)iling  S)ort  H)elp  P)rint  R)edefine  T)urn Page" 10
 wait_for "M A I N" 2
 tm send-keys -t e2e Escape
-wait_for "CONFIRM EXIT (y/N)? " 5
+wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e n
 wait_for "M A I N" 5
 tm send-keys -t e2e Escape
-wait_for "CONFIRM EXIT (y/N)? " 5
+wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e Y
 wait_exit "$work/demo"
 [ "$(cat "$work/demo/rc")" = 0 ] || fail "exit code $(cat "$work/demo/rc"), expected 0"

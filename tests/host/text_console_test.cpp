@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineInputCase{"control_ignored", "a\x01\tb\r", 31, "ab"},
                       LineInputCase{"cut_to_keep", std::string(40, 'x') + "\r", 31, std::string(31, 'x')},
                       LineInputCase{"pc_bytes_kept", "\x81\xdc\r", 31, "\x81\xdc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LineInputEcho, EchoesTheLineAndRubsOut) {
   TextConsole c;

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {" FONT   : Dbl Size/Strike + Bold", " WIDTH  : One Column Label(s)", " COPIES : 1",
                    " SPACES : 1", " FILE   : AVERYVERYVERYLONGFILEN"},
                   "AVERYVERYVERYLONGFILENAME.LAB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LabelBox, ShowsTheLinesOnlyWhenALabelIsPresent) {
   Session s;

@@ -39,6 +39,7 @@ struct SettingsCase {
   bool relist;
   int fontIndex;
   bool twoColumns;
+  friend void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Settings : public ::testing::TestWithParam<SettingsCase> {};

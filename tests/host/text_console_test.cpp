@@ -116,6 +116,7 @@ struct LineInputCase {
   std::string keys;
   std::size_t keep;
   std::string expected;
+  friend void PrintTo(const LineInputCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineInput : public ::testing::TestWithParam<LineInputCase> {};

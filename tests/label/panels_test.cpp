@@ -19,6 +19,7 @@ struct PanelCase {
   bool changed;
   std::vector<std::string> rows;  // screen rows 12 to 16, columns 3 to 35
   std::string storedName;
+  friend void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SettingsPanel : public ::testing::TestWithParam<PanelCase> {};

@@ -108,7 +108,6 @@ host::MouseRegisters ScriptedHost::Call(host::MouseRegisters in) {
   } else if (in.ax == 3) {
     IdlePoll();
     out.bx = 0;
-    if (!script_.empty() && script_.front().kind == Event::Kind::Later) script_.pop_front();
     if (!script_.empty() && script_.front().kind == Event::Kind::Click) {
       Event& click = script_.front();
       mouseX_ = click.x;

@@ -49,8 +49,9 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   ScriptedHost& Esc() { return Keys("\x1b"); }
   ScriptedHost& Line(const std::string& text) { return Keys(text + "\r"); }
   ScriptedHost& Extended(std::uint8_t scanCode);
-  // Keys after this arrive only once the program waits: a flush of the
-  // keyboard buffer before then does not see them.
+  // Keys and clicks after this arrive only once the program has looked at
+  // the keyboard: a flush of the keyboard buffer takes this mark and
+  // nothing behind it, and a mouse reading before then sees no button.
   ScriptedHost& Later();
   // A key typed at a menu that flushes the keyboard first.
   ScriptedHost& Press(const std::string& bytes) { return Later().Keys(bytes); }

@@ -5,6 +5,7 @@
 #include "core/control.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
+#include "label/redefine_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
@@ -55,6 +56,8 @@ void RunMainMenuCommand(Program& p) {
     case 'C':
       RedrawDesktop(p);
       break;
+    case 'R':
+      RedefineMenu(p);
     default:
       // U, the no-command key of a click, and the commands whose screens
       // this build does not have: the menu shows itself again.

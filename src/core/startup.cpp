@@ -27,6 +27,11 @@ void SetInitialState(Program& p) {
   p.CommandKey = 0;
 }
 
+std::int16_t StartFontIndex(const SettingsRecord& settings) {
+  const int index = settings.DefaultFontNumber - 1;
+  return static_cast<std::int16_t>(index < 0 || index > 8 ? 0 : index);
+}
+
 void ReadSettings(Program& p) {
   std::string relistWord;
   if (auto file = p.host.files.OpenText("SETUP.DAT")) {
@@ -43,8 +48,7 @@ void ReadSettings(Program& p) {
     in.ReadLine(0);
   }
   p.Settings.RelistAfterLoad = relistWord == "YES";
-  const int index = p.Settings.DefaultFontNumber - 1;
-  p.PrintOptions.FontIndex = static_cast<std::int16_t>(index < 0 || index > 8 ? 0 : index);
+  p.PrintOptions.FontIndex = StartFontIndex(p.Settings);
   p.PrintOptions.TwoColumns = p.Settings.DefaultWidthWord == "DOUBLE";
 }
 

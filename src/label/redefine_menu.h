@@ -1,0 +1,23 @@
+#pragma once
+// The redefine menu: font, width, copies, spaces, reset, and the edit of
+// one line of the label.
+#include <optional>
+#include <string>
+
+#include "core/program.h"
+
+namespace pronset {
+
+inline constexpr const char* kRedefineMenuLine =
+    "   ESC=Main   F)ont   W)idth   < Copies >   - Spaces +  E)dit  R)eset ";
+
+// Runs until Enter or Esc, or until a single-line edit has ended; then
+// control goes to the main menu.
+[[noreturn]] void RedefineMenu(Program& p);
+
+// The reply to the line question: nothing for a blank line, otherwise its
+// first word as a whole number (saturated far outside 0..5), or 0 when
+// that word is not a whole number.
+std::optional<long> ReadLineNumberReply(const std::string& line);
+
+}  // namespace pronset

@@ -4,6 +4,7 @@
 
 #include "core/control.h"
 #include "host/keyboard.h"
+#include "help/help_screens.h"
 #include "label/panels.h"
 #include "label/redefine_menu.h"
 #include "screen/hot_spots.h"
@@ -56,6 +57,8 @@ void RunMainMenuCommand(Program& p) {
     case 'C':
       RedrawDesktop(p);
       break;
+    case 'H':
+      HelpMenu(p);
     case 'R':
       RedefineMenu(p);
     default:

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "help/help_screens.h"
 #include "host/keyboard.h"
 #include "screen/tones.h"
 
@@ -102,6 +103,11 @@ void HotSpotKey(Program& p, const std::string& screenName) {
   if (screenName == "REDEFINE" && m.LeftDown && m.Y >= 88 && m.Y <= 112) {
     p.CommandKey = RedefinePanelKey(m.X, m.Y);
     return;
+  }
+  if (m.LeftDown && m.X >= 16 && m.X <= 272 && m.Y >= 144 && m.Y <= 160 && (onMain || screenName == "HELP")) {
+    // The information screen parks the position where no target lies, so
+    // the tests below give no command.
+    ShowInfoScreen(p);
   }
   if (screenName == "EDIT" && m.X >= 16 && m.X <= 272) p.EditLineNumber = EditLineFor(m.Y);
   if (!m.LeftDown || m.Y != 184 || m.X <= 15 || m.X >= 593) {

@@ -1,0 +1,156 @@
+#include "help/help_screens.h"
+
+#include <cctype>
+
+#include "core/control.h"
+#include "help/title_panel.h"
+#include "host/keyboard.h"
+#include "screen/colours.h"
+#include "screen/hot_spots.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+#include "screen/windows.h"
+
+namespace pronset {
+
+namespace {
+
+constexpr std::size_t kHelpLineWidth = 80;
+
+// Waits for a key or a click; a key is read into CommandKey.
+void WaitAnyKey(Program& p) {
+  WaitKeyOrClick(p);
+  if (!p.MouseState.AnyDown) p.CommandKey = ReadCommandKey(p);
+}
+
+bool IsHelpMenuKey(std::uint8_t key) {
+  return key == host::kEnter || key == host::kEsc || key == 'H' || key == 'h' || key == 'P' || key == 'p';
+}
+
+void ShowHelpMenu(Program& p) {
+  HideMouse(p);
+  ShowScreenTitle(p, "  H E L P");
+  LowClick(p);
+  ClearMessageLine(p);
+  p.host.console.WriteLine(kHelpMenuLine);
+  ShowMouse(p);
+}
+
+void ReadHelpCommand(Program& p) {
+  WaitKeyOrClick(p);
+  if (p.MouseState.AnyDown) {
+    HotSpotKey(p, "HELP");
+    return;
+  }
+  std::uint8_t key;
+  do {
+    key = ReadCommandKey(p);
+  } while (!IsHelpMenuKey(key));
+  p.CommandKey = key;
+}
+
+void ReportMissingHelpFile(Program& p) {
+  ShowMessage(p, "HELP FILE: PRONSET4.HLP NOT FOUND...", kWarningPair, 20);
+  ErrorTone(p);
+  Pause(p, 2100);
+}
+
+// Waits at a page break; true when the user asks to stop (Esc or a right click).
+bool StopAtPageBreak(Program& p) {
+  ShowMouse(p);
+  WaitAnyKey(p);
+  LowClick(p);
+  HideMouse(p);
+  if (p.MouseState.RightDown || (!p.MouseState.AnyDown && p.CommandKey == host::kEsc)) {
+    HighClick(p);
+    return true;
+  }
+  ActivateWindow(p, p.Windows.HelpWindow);
+  p.host.console.ClearWindow();
+  return false;
+}
+
+// Shows the help file's pages; the file is closed when this returns.
+void PageThroughHelpFile(Program& p, host::TextReader& help) {
+  host::TextConsole& console = p.host.console;
+  do {
+    HideMouse(p);
+    const std::string line = help.ReadLine(kHelpLineWidth);
+    console.WriteLine(" " + line);
+    if (line == kPageBreakLine && StopAtPageBreak(p)) return;
+    ShowMouse(p);
+  } while (!help.AtEnd());
+  WaitAnyKey(p);
+  LowClick(p);
+  HideMouse(p);
+}
+
+void RestoreListWindow(Program& p) {
+  ActivateWindow(p, p.Windows.ListWindow);
+  p.host.console.ClearWindow();
+  ShowMouse(p);
+}
+
+}  // namespace
+
+void ShowHelpText(Program& p) {
+  LowClick(p);
+  HideMouse(p);
+  ClearMessageLine(p);
+  ActivateWindow(p, p.Windows.HelpWindow);
+  p.host.console.ClearWindow();
+  ShowMouse(p);
+  if (auto file = p.host.files.OpenText(p.HelpFile)) {
+    PageThroughHelpFile(p, file->Reader());
+  } else {
+    // Present at start-up but gone or unreadable now.
+    ReportMissingHelpFile(p);
+  }
+  RestoreListWindow(p);
+}
+
+void ShowInfoScreen(Program& p) {
+  host::TextConsole& console = p.host.console;
+  HideMouse(p);
+  ShowScreenTitle(p, "  I N F O");
+  LowClick(p);
+  SelectPanel(p, p.Windows.TitlePanel, 1);
+  console.ClearWindow();
+  console.WriteLine(kAddressLines[0]);
+  console.WriteLine(kAddressLines[1]);
+  console.Write(kAddressLines[2]);
+  ClearMessageLine(p);
+  console.WriteLine("                        -- ANY KEY TO CONTINUE --");
+  ShowMouse(p);
+  WaitAnyKey(p);
+  p.MouseState.X = 15;
+  p.MouseState.Y = 143;
+  LowClick(p);
+  DrawTitlePanel(p);
+}
+
+void HelpMenu(Program& p) {
+  for (;;) {
+    ShowHelpMenu(p);
+    ReadHelpCommand(p);
+    switch (p.CommandKey) {
+      case host::kEnter: case host::kEsc:
+        GoToMainMenu();
+      case 'P': case 'p':
+        ShowInfoScreen(p);
+        break;
+      case 'H': case 'h':
+        if (p.HelpFilePresent) {
+          ShowHelpText(p);
+        } else {
+          ReportMissingHelpFile(p);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace pronset

@@ -1,0 +1,26 @@
+#pragma once
+// The information screen, the help menu and the help pager.
+#include <array>
+#include <string>
+
+#include "core/program.h"
+
+namespace pronset {
+
+// The maker's postal address on the information screen, at most 33 characters a line.
+inline constexpr std::array<const char*, 3> kAddressLines = {
+    "  12 Quire Court, Inkwell Lane", "  Papermill Green", "  Stationery County  PM1 2LB"};
+
+inline constexpr const char* kHelpMenuLine = "             ESC=Main        H)elp Listing        P)roduct Info";
+inline constexpr const char* kPageBreakLine = "--------ANY KEY TO CONTINUE-------";
+
+// Shows the maker's address until a key or a click; returns to the caller.
+void ShowInfoScreen(Program& p);
+
+// The help menu; ends in the main menu.
+[[noreturn]] void HelpMenu(Program& p);
+
+// Shows the help file page by page in the right-hand panel.
+void ShowHelpText(Program& p);
+
+}  // namespace pronset

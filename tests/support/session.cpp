@@ -20,12 +20,16 @@ std::string FrameText(const Frame& frame, int column, int row, int length) {
   return text;
 }
 
-long Session::ShownMs(const std::string& text, int column, int row) const {
+long ShownMs(const std::vector<Frame>& frames, const std::string& text, int column, int row) {
   long total = 0;
-  for (const Frame& f : host.Frames()) {
+  for (const Frame& f : frames) {
     if (FrameText(f, column, row, static_cast<int>(text.size())) == text) total += f.lengthMs;
   }
   return total;
+}
+
+long Session::ShownMs(const std::string& text, int column, int row) const {
+  return testing_support::ShownMs(host.Frames(), text, column, row);
 }
 
 int Session::FirstFrameShowing(const std::string& text, int column, int row) const {

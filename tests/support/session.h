@@ -70,4 +70,7 @@ class Session {
 
 std::string FrameText(const Frame& frame, int column, int row, int length);
 
+// Milliseconds of those pauses during which `text` stood at (column, row).
+long ShownMs(const std::vector<Frame>& frames, const std::string& text, int column, int row);
+
 }  // namespace testing_support

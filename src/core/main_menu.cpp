@@ -5,6 +5,7 @@
 #include "core/control.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
+#include "print/print_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
@@ -54,6 +55,9 @@ void RunMainMenuCommand(Program& p) {
   switch (std::toupper(p.CommandKey)) {
     case 'C':
       RedrawDesktop(p);
+      break;
+    case 'P':
+      PrintMenu(p);  // ends in the main menu
       break;
     default:
       // U, the no-command key of a click, and the commands whose screens

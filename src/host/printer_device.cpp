@@ -35,7 +35,11 @@ PortBinding BindPort(std::string_view portName) {
   if (portName == "LPT2") return {PortBinding::Kind::Parallel, {"/dev/lp1", "/dev/usb/lp1"}};
   if (portName == "COM1") return {PortBinding::Kind::Serial, {"/dev/ttyS0"}};
   if (portName == "COM2") return {PortBinding::Kind::Serial, {"/dev/ttyS1"}};
-  if (HasPathSeparator(portName) || !DosFiles::DosName(std::string(portName))) return {};
+  if (HasPathSeparator(portName)) return {};
+  const auto dosName = DosFiles::DosName(std::string(portName));
+  // A label file is never taken for the printer: it would be emptied at
+  // start-up and listed as a label.
+  if (!dosName || dosName->ends_with(".LAB")) return {};
   return {PortBinding::Kind::PlainFile, {}};
 }
 

@@ -7,7 +7,7 @@
 // the line status as the BIOS gives it; any other name is a plain file of
 // that name in the working directory (found and created as DOS names are),
 // ready while it is open and its writes succeed. A name with a path
-// separator names nothing. A port that could not be opened, and one whose
+// separator, or the name of a label file (*.LAB), names nothing. A port that could not be opened, and one whose
 // last write failed, reads as time-out once, so the next printer check
 // reports it.
 #include <cstdint>

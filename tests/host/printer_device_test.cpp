@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BindingCase{"slash", "a/b", Kind::Refused, {}},
                     BindingCase{"backslash", "C:\\P", Kind::Refused, {}},
                     BindingCase{"dot_dot", "..", Kind::Refused, {}},
+                    BindingCase{"label_file", "a.lab", Kind::Refused, {}},
+                    BindingCase{"other_extension", "P.TXT", Kind::PlainFile, {}},
                     BindingCase{"empty", "", Kind::Refused, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -47,6 +47,7 @@ TEST(FontTest, EnterAndAnyKeyPrintTheTestPageAndGiveDraftMode) {
   s.host.Enter().Keys("q");
   EXPECT_EQ(s.RunTest(), Outcome::Returned);
   EXPECT_EQ(s.Printed(), kFontTestPage);
+  EXPECT_EQ(s.host.Printer().UnflushedBytes(), 0u) << "the whole page has reached the device";
   EXPECT_EQ(s.program.PrintOptions.FontIndex, 0);
   EXPECT_EQ(s.program.PrintOptions.FontCodes, "\x1b@");
   EXPECT_GE(s.FirstFrameShowing("                Press ENTER (Click Right) To Test Fonts", 3, 24), 0);

@@ -47,6 +47,7 @@ TEST_P(Layout, PrintsTheseBytes) {
   s.host.Keys("Y");
   EXPECT_EQ(s.Call([&] { pronset::PrintCurrentLabel(s.program); }), Outcome::WentToMainMenu);
   EXPECT_EQ(s.Printed(), kReset + c.body + kReset);
+  EXPECT_EQ(s.host.Printer().UnflushedBytes(), 0u) << "the whole job has reached the device";
 }
 
 const std::string kSmithPlain = "    John Smith\r\n    1 High St\r\n    \r\n    Town\r\n    AB1 2CD\r\n";

@@ -34,6 +34,7 @@ bool ScriptedPrinter::Write(std::string_view bytes) {
   }
   lastWriteFailed_ = false;
   byteCount_ += bytes.size();
+  unflushed_ += bytes.size();
   if (keepBytes_) bytes_.append(bytes);
   return true;
 }

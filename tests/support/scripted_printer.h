@@ -30,12 +30,13 @@ class ScriptedPrinter final : public host::PrinterPort {
   const std::string& Bytes() const { return bytes_; }
   std::uint64_t ByteCount() const { return byteCount_; }
   int StatusReads() const { return statusReads_; }
-  int Flushes() const { return flushes_; }
+  // Bytes written since the last flush: 0 when everything has reached the device.
+  std::uint64_t UnflushedBytes() const { return unflushed_; }
 
   void Open(const std::string& portName) override;
   bool Write(std::string_view bytes) override;
   std::uint8_t Status() override;
-  void Flush() override { ++flushes_; }
+  void Flush() override { unflushed_ = 0; }
 
  private:
   using Unit = std::pair<host::StatusService, int>;
@@ -48,7 +49,7 @@ class ScriptedPrinter final : public host::PrinterPort {
   bool failWrites_ = false;
   bool lastWriteFailed_ = false;
   int statusReads_ = 0;
-  int flushes_ = 0;
+  std::uint64_t unflushed_ = 0;
   int changeAtRead_ = -1;
   std::uint8_t changedStatus_ = 0;
 };

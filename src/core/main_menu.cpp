@@ -7,6 +7,7 @@
 #include "help/help_screens.h"
 #include "label/panels.h"
 #include "label/redefine_menu.h"
+#include "print/print_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
@@ -59,6 +60,8 @@ void RunMainMenuCommand(Program& p) {
       break;
     case 'H':
       HelpMenu(p);
+    case 'P':
+      PrintMenu(p);
     case 'R':
       RedefineMenu(p);
     default:

@@ -5,6 +5,7 @@
 #include "label/panels.h"
 #include "label/text_entry.h"
 #include "print/font_table.h"
+#include "print/printer_channel.h"
 #include "screen/banner.h"
 #include "screen/colours.h"
 #include "screen/mouse_driver.h"
@@ -116,6 +117,7 @@ void StartUp(Program& p) {
   SetInitialState(p);
   if (!FileExists(p, "SETUP.DAT")) AbortWithoutSettings(p);
   ReadSettings(p);
+  OpenPrinterChannel(p, p.Settings.PortName);
   ApplyFont(p);
   CheckHelpFile(p);
   DetectMouse(p);

@@ -5,6 +5,7 @@
 #include "host/dos_files.h"
 #include "host/keyboard.h"
 #include "host/mouse.h"
+#include "host/printer_port.h"
 #include "host/text_console.h"
 
 namespace host {
@@ -16,6 +17,7 @@ struct Host {
   Clock& clock;
   Speaker& speaker;
   DosFiles& files;
+  PrinterPort& printer;
 };
 
 }  // namespace host

@@ -25,6 +25,7 @@
 #include "host/cp437.h"
 #include "host/dos_files.h"
 #include "host/key_mapping.h"
+#include "host/printer_device.h"
 #include "host/text_console.h"
 
 #define NCURSES_WIDECHAR 1
@@ -132,7 +133,7 @@ void SleepPlain(int ms) {
 
 struct TerminalHost::Impl {
   explicit Impl(TerminalHost& self)
-      : files("."), host{console, self, self, self, self, files} {}
+      : files("."), printer(files), host{console, self, self, self, self, files, printer} {}
 
   void Start();
   void InstallSignals();
@@ -160,6 +161,7 @@ struct TerminalHost::Impl {
 
   TextConsole console;
   DosFiles files;
+  PrinterDevice printer;
   Host host;
 
   SCREEN* screen = nullptr;
@@ -288,6 +290,7 @@ void TerminalHost::Impl::Restore() {
   endwin();
   delscreen(screen);
   screen = nullptr;
+  printer.Flush();
   RemoveSignals();
   const std::string text = ScreenTextForExit(console.Cells());
   std::fwrite(text.data(), 1, text.size(), stdout);

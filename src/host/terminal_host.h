@@ -35,8 +35,8 @@ class TerminalHost final : public Keyboard, public Mouse, public Clock, public S
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
-  // The console, this host as keyboard, mouse, clock and speaker, and the
-  // DOS files of the current directory.
+  // The console, this host as keyboard, mouse, clock and speaker, the DOS
+  // files of the current directory and the printer port.
   Host& GetHost();
 
   // Gives the terminal back (once; later calls do nothing) and prints the

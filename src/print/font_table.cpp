@@ -1,5 +1,7 @@
 #include "print/font_table.h"
 
+#include "print/font_test.h"
+
 namespace pronset {
 
 const std::array<FontEntry, kFontCount>& FontTable() {
@@ -26,9 +28,17 @@ std::string FontPanelName(int fontIndex) {
   return FontTable()[static_cast<std::size_t>(fontIndex)].PanelName;
 }
 
+bool IsDoubleSizeFont(int fontIndex) {
+  return fontIndex == 4 || fontIndex == 6 || fontIndex == 7 || fontIndex == 8 || fontIndex == kTestAllFonts;
+}
+
 void ApplyFont(Program& p) {
   const int index = p.PrintOptions.FontIndex;
-  if (index >= 0 && index < kFontCount) p.PrintOptions.FontCodes = FontTable()[static_cast<std::size_t>(index)].Codes;
+  if (index >= 0 && index < kFontCount) {
+    p.PrintOptions.FontCodes = FontTable()[static_cast<std::size_t>(index)].Codes;
+  } else if (index == kTestAllFonts) {
+    RunFontTest(p);
+  }
 }
 
 }  // namespace pronset

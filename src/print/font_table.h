@@ -15,6 +15,7 @@ struct FontEntry {
 };
 
 constexpr int kFontCount = 9;
+constexpr int kFirstLineBig = 5;
 constexpr int kTestAllFonts = 9;
 
 const std::array<FontEntry, kFontCount>& FontTable();
@@ -23,8 +24,12 @@ const std::array<FontEntry, kFontCount>& FontTable();
 // index outside 0 to 9 shows as the first font.
 std::string FontPanelName(int fontIndex);
 
-// Sets FontCodes from FontIndex for the fonts 0 to 8; any other index
-// leaves them as they are.
+// The fonts whose every line prints in double width: 4, 6, 7 and 8, and a
+// 9 left standing by an abandoned font test.
+bool IsDoubleSizeFont(int fontIndex);
+
+// Sets FontCodes from FontIndex for the fonts 0 to 8; index 9 runs the font
+// test; any other index leaves them as they are.
 void ApplyFont(Program& p);
 
 }  // namespace pronset

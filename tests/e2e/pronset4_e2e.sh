@@ -73,6 +73,17 @@ for line in "Ann Example" "1 Sample Road" "" "Testville" "TV1 2AB"; do
 done
 wait_for "ESC=Quit  C)lean  F)iling  S)ort  H)elp  P)rint  R)edefine  T)urn Page" 10
 wait_for "M A I N" 2
+# The printer channel is the plain file PRINT, opened and emptied at start-up.
+[ -f "$work/demo/PRINT" ] || fail "the printer file PRINT was not opened"
+# The label typed on the first screen has no file, so printing it is refused
+# and nothing reaches the printer.
+tm send-keys -t e2e p
+wait_for "P R I N T" 5
+wait_for "ESC=Main  P)rint Current  S)end Label List To Printer  A)ll From ? To ?" 2
+tm send-keys -t e2e P
+wait_for "NO PRINT: No Label(s) Found To Print !" 5
+wait_for "M A I N" 10
+[ ! -s "$work/demo/PRINT" ] || fail "bytes were printed for a label without a file"
 tm send-keys -t e2e Escape
 wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e n

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "print/font_table.h"
+#include "print/printer_channel.h"
 #include "support/session.h"
 
 namespace {
@@ -206,6 +207,28 @@ TEST(RedefineMenu, ClicksOnThePanelStepTheValues) {
   EXPECT_EQ(s.Call([&] { pronset::RedefineMenu(s.program); }), Outcome::WentToMainMenu);
   EXPECT_EQ(s.program.PrintOptions.Copies, 2);
   EXPECT_EQ(s.program.PrintOptions.Spaces, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RedefineMenu, FontStepFromEightOffersTheFontTest) {
+  Redefine s;
+  pronset::OpenPrinterChannel(s.program, "LPT1");
+  s.program.PrintOptions.FontIndex = 8;
+  s.host.Keys("f");
+  EXPECT_EQ(s.Call([&] { pronset::RedefineMenu(s.program); }), Outcome::ScriptUsedUp);
+  EXPECT_EQ(s.Text(3, 12, 24), " FONT   : TEST ALL FONTS") << "while the test is offered";
+  EXPECT_EQ(s.program.PrintOptions.FontIndex, 9);
+
+  Redefine tested;
+  pronset::OpenPrinterChannel(tested.program, "LPT1");
+  tested.program.PrintOptions.FontIndex = 8;
+  EXPECT_EQ(tested.Run("f\r \x1b"), Outcome::WentToMainMenu);
+  EXPECT_EQ(tested.program.PrintOptions.FontIndex, 0);
+  EXPECT_EQ(tested.Text(3, 12, 20), " FONT   : Draft Mode");
+  EXPECT_NE(tested.host.Printer().Bytes().find("TYPE 8  DOUBLE SIZE/DOUBLE STRIKE/BOLD"), std::string::npos);
 }
 
 }  // namespace

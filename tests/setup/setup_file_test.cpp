@@ -221,7 +221,7 @@ TEST(SetupFile, AFailedSaveIsReportedAndTheOldFileStays) {
   const std::string file = SetupFile({"COM1", "COLOR", "3", "yes", "4", "DOUBLE"});
   host.PutFile("SETUP.DAT", file);
   UnwritableFiles files(host.Dir());
-  host::Host bundle{host.Console(), host, host, host, host, files};
+  host::Host bundle{host.Console(), host, host, host, host, files, host.GetHost().printer};
   host.Keys("125");
   const SetupRun run = RunSetupProgram(bundle);
   EXPECT_EQ(run.exitCode, setup::kFailureExitCode);
@@ -264,7 +264,7 @@ TEST(SetupFile, ASaveInterruptedBeforeItsDotsLeavesTheOldFileWhole) {
   const std::string file = SetupFile({"LPT2", "COLOR", "2", "NO", "6", "DOUBLE"});
   host.PutFile("SETUP.DAT", file);
   InterruptingClock clock(host, 400);
-  host::Host bundle{host.Console(), host, host, clock, host, host.GetHost().files};
+  host::Host bundle{host.Console(), host, host, clock, host, host.GetHost().files, host.GetHost().printer};
   host.Keys("1345");
   EXPECT_THROW(RunSetupProgram(bundle), host::Terminated);
   EXPECT_EQ(host.FileBytes("SETUP.DAT"), file);

@@ -28,7 +28,7 @@ ScriptedHost::ScriptedHost(bool mouseDriver)
     : mouseDriver_(mouseDriver),
       dir_(MakeTempDir()),
       files_(std::make_unique<host::DosFiles>(dir_)),
-      bundle_{console_, *this, *this, *this, *this, *files_} {}
+      bundle_{console_, *this, *this, *this, *this, *files_, printer_} {}
 
 ScriptedHost::~ScriptedHost() {
   std::error_code ignored;

@@ -13,6 +13,7 @@
 
 #include "core/program.h"
 #include "host/host.h"
+#include "support/scripted_printer.h"
 
 namespace testing_support {
 
@@ -41,6 +42,7 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
 
   host::Host& GetHost() { return bundle_; }
   host::TextConsole& Console() { return console_; }
+  ScriptedPrinter& Printer() { return printer_; }
 
   // Script. Keys are typed ahead; a click holds its buttons down for a
   // number of mouse readings at a screen cell, then releases them.
@@ -96,6 +98,7 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   std::string dir_;
   host::TextConsole console_;
   std::unique_ptr<host::DosFiles> files_;
+  ScriptedPrinter printer_;
   host::Host bundle_;
   std::deque<Event> script_;
   std::uint16_t mouseX_ = 0, mouseY_ = 0;

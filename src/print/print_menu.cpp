@@ -1,0 +1,109 @@
+#include "print/print_menu.h"
+
+#include <cctype>
+
+#include "core/control.h"
+#include "host/keyboard.h"
+#include "print/font_table.h"
+#include "print/label_print.h"
+#include "print/print_jobs.h"
+#include "print/print_rules.h"
+#include "screen/hot_spots.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+
+namespace pronset {
+
+namespace {
+
+bool IsPrintMenuKey(std::uint8_t key) {
+  return key == host::kEnter || key == host::kEsc || key == 'A' || key == 'P' || key == 'S' || key == 'a' ||
+         key == 'p' || key == 's';
+}
+
+bool IsAllPrintMenuKey(std::uint8_t key) {
+  return key == host::kEnter || key == host::kEsc || key == 'A' || key == 'F' || key == 'a' || key == 'f';
+}
+
+// A click gives the key of what it hit; typed keys other than the menu's
+// are passed over.
+void ReadMenuCommand(Program& p, const char* screenName, bool (*accepted)(std::uint8_t)) {
+  WaitKeyOrClick(p);
+  if (p.MouseState.AnyDown) {
+    HotSpotKey(p, screenName);
+    return;
+  }
+  std::uint8_t key;
+  do {
+    key = ReadCommandKey(p);
+  } while (!accepted(key));
+  p.CommandKey = key;
+}
+
+void ShowPrintMenu(Program& p) {
+  HideMouse(p);
+  ShowScreenTitle(p, "  P R I N T");
+  LowClick(p);
+  ClearMessageLine(p);
+  p.host.console.WriteLine(kPrintMenuLine);
+  ShowMouse(p);
+}
+
+// The list job prints in one column and not in First Line Big.
+[[noreturn]] void SendLabelList(Program& p) {
+  if (p.PrintOptions.TwoColumns) {
+    ShowRuleNotice(p, "NOTICE: Selected WIDTH Not Allowed In List Mode !", 15);
+    AskSingleWidth(p);
+  }
+  if (p.PrintOptions.FontIndex == kFirstLineBig) {
+    ShowRuleNotice(p, "NOTICE: Selected FONT Not Allowed In List Mode !", 16);
+    AskBoldFont(p);
+  }
+  PrintLabelList(p);
+}
+
+}  // namespace
+
+void PrintMenu(Program& p) {
+  ShowPrintMenu(p);
+  ReadMenuCommand(p, "PRINT", IsPrintMenuKey);
+  // The menu's key is kept apart: the answer to a question replaces CommandKey.
+  const std::uint8_t key = p.CommandKey;
+  if (key == host::kEnter || key == host::kEsc) GoToMainMenu();
+  if (key == 'S' || key == 's') SendLabelList(p);
+  if (key == 'A' || key == 'a') AllPrintMenu(p);
+  // P, or a key that a click produced.
+  LongLineRule(p);
+  if (key == 'P' || key == 'p') PrintCurrentLabel(p);
+  GoToMainMenu();
+}
+
+void AllPrintMenu(Program& p) {
+  LowClick(p);
+  HideMouse(p);
+  ClearMessageLine(p);
+  p.host.console.WriteLine(kAllPrintMenuLine);
+  ShowMouse(p);
+  ReadMenuCommand(p, "ALL_PRINT", IsAllPrintMenuKey);
+  // The menu's key is kept apart: the answer to a question replaces CommandKey.
+  const std::uint8_t key = p.CommandKey;
+  const int font = p.PrintOptions.FontIndex;
+  if (p.PrintOptions.TwoColumns && font >= 4 && font <= kTestAllFonts) {
+    ShowRuleNotice(p, "NOTICE: Selected FONT Not Allowed In MULTI COLUMN Mode!", 8);
+    AskBoldFont(p);
+  }
+  if (key == 'F' || key == 'f') {
+    LowClick(p);
+    WarnWideFont(p);
+    PrintLabelRange(p);
+  }
+  if (key == 'A' || key == 'a') {
+    LowClick(p);
+    WarnWideFont(p);
+    PrintAllLabels(p);
+  }
+  GoToMainMenu();
+}
+
+}  // namespace pronset

@@ -1,0 +1,54 @@
+#include "print/printer_channel.h"
+
+#include "core/control.h"
+#include "host/printer_port.h"
+#include "print/escp.h"
+#include "screen/colours.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+
+namespace pronset {
+
+void OpenPrinterChannel(Program& p, const std::string& portName) { p.host.printer.Open(portName); }
+
+std::uint8_t PrinterStatus(Program& p) { return p.host.printer.Status(); }
+
+bool PrinterReady(Program& p, std::uint8_t status) {
+  if (host::StatusSourceFor(p.Settings.PortName).service == host::StatusService::Communications) {
+    return (status & 0x01) != 0 && (status & 0x84) == 0;
+  }
+  return (status & 0x10) != 0 && (status & 0x29) == 0;
+}
+
+bool PrinterCheckPassed(Program& p) {
+  // Everything sent so far reaches the device first, so a failed write
+  // shows in the status read now.
+  p.host.printer.Flush();
+  if (PrinterReady(p, PrinterStatus(p))) {
+    WriteToPrinter(p, PrinterResetSequence);
+    p.host.printer.Flush();
+    return true;
+  }
+  HideMouse(p);
+  ClearMessageLine(p);
+  WriteAt(p, "ERROR: Check Printer - ", kWarningPair, 23, 1);
+  WriteAt(p, p.Settings.PortName, kWarningPair, 46, 1);
+  ShowMouse(p);
+  ErrorTone(p);
+  Pause(p, 2700);
+  return false;
+}
+
+void CheckPrinter(Program& p) {
+  if (!PrinterCheckPassed(p)) GoToMainMenu();
+}
+
+void WriteToPrinter(Program& p, std::string_view bytes) { p.host.printer.Write(bytes); }
+
+void WriteLineToPrinter(Program& p, std::string_view text) {
+  p.host.printer.Write(text);
+  p.host.printer.Write(escp::kLineEnd);
+}
+
+}  // namespace pronset

@@ -1,0 +1,57 @@
+#pragma once
+// A printer port for tests: the BIOS status of each unit is set by the
+// test, the bytes sent are recorded (or only counted), and writes can be
+// made to fail.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/printer_port.h"
+
+namespace testing_support {
+
+class ScriptedPrinter final : public host::PrinterPort {
+ public:
+  ScriptedPrinter();
+
+  // Script.
+  void SetStatus(host::StatusService service, int unit, std::uint8_t status);
+  // The status the open port gives once `reads` more readings have been made.
+  void StatusAfterReads(int reads, std::uint8_t status);
+  void FailWrites(bool fail) { failWrites_ = fail; }
+  // Off: the bytes are counted, not kept, so a long run needs no memory.
+  void KeepBytes(bool keep) { keepBytes_ = keep; }
+
+  // What happened.
+  const std::string& PortName() const { return portName_; }
+  int OpenCount() const { return openCount_; }
+  const std::string& Bytes() const { return bytes_; }
+  std::uint64_t ByteCount() const { return byteCount_; }
+  int StatusReads() const { return statusReads_; }
+  // Bytes written since the last flush: 0 when everything has reached the device.
+  std::uint64_t UnflushedBytes() const { return unflushed_; }
+
+  void Open(const std::string& portName) override;
+  bool Write(std::string_view bytes) override;
+  std::uint8_t Status() override;
+  void Flush() override { unflushed_ = 0; }
+
+ private:
+  using Unit = std::pair<host::StatusService, int>;
+  std::map<Unit, std::uint8_t> status_;
+  std::string portName_;
+  int openCount_ = 0;
+  std::string bytes_;
+  std::uint64_t byteCount_ = 0;
+  bool keepBytes_ = true;
+  bool failWrites_ = false;
+  bool lastWriteFailed_ = false;
+  int statusReads_ = 0;
+  std::uint64_t unflushed_ = 0;
+  int changeAtRead_ = -1;
+  std::uint8_t changedStatus_ = 0;
+};
+
+}  // namespace testing_support

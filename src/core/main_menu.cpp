@@ -5,10 +5,12 @@
 #include "core/control.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
+#include "listing/listing.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "storage/filing_menu.h"
 
 namespace pronset {
 
@@ -54,6 +56,11 @@ void RunMainMenuCommand(Program& p) {
   switch (std::toupper(p.CommandKey)) {
     case 'C':
       RedrawDesktop(p);
+      break;
+    case 'F':
+      FilingMenu(p);
+    case 'T':
+      ShowListing(p);
       break;
     default:
       // U, the no-command key of a click, and the commands whose screens

@@ -64,6 +64,9 @@ class Session {
   // Index of the first frame showing `text` at (column, row), or -1.
   int FirstFrameShowing(const std::string& text, int column, int row) const;
 
+  // The attribute at (column, row) in the first frame showing `text` there, or 0.
+  std::uint8_t AttrWhenShown(const std::string& text, int column, int row) const;
+
   ScriptedHost host;
   pronset::Program program;
   std::optional<int> exitCode;

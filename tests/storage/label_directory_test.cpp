@@ -133,10 +133,11 @@ TEST(ScanLabelFiles, KeepsTheFirst899NamesInByteOrder) {
   s.host.Esc();  // stops the listing at its first pause
   s.Scan();
   ASSERT_EQ(s.program.LabelDirectory.Count, 900);
-  EXPECT_EQ(s.Entries().front(), "");
-  EXPECT_EQ(s.Entries()[1], Name(1));
-  EXPECT_EQ(s.Entries().back(), Name(899));
-  EXPECT_TRUE(std::is_sorted(s.Entries().begin(), s.Entries().end()));
+  const std::vector<std::string> entries = s.Entries();
+  EXPECT_EQ(entries.front(), "");
+  EXPECT_EQ(entries[1], Name(1));
+  EXPECT_EQ(entries.back(), Name(899));
+  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end()));
   const std::string file = *s.host.FileBytes("LABEL.DAT");
   EXPECT_EQ(file.substr(0, 7), "900\r\n\r\n");
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 901);

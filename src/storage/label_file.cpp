@@ -73,7 +73,7 @@ bool OpenLabelFile(Program& p, const std::string& name) {
 }
 
 void ShowLabelNotFound(Program& p) {
-  ShowMessage(p, kNotFoundForLoad, kNoticePair, 25);
+  ShowMessage(p, "NO LOAD: Label Not Found !", kNoticePair, 25);
   ErrorTone(p);
   Pause(p, 1700);
 }

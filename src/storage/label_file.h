@@ -10,7 +10,6 @@ namespace pronset {
 constexpr std::size_t kFileLineKept = 31;  // characters of a file line a slot keeps
 constexpr int kLastStoredLine = 11;        // the marker needs slot 12
 inline constexpr const char* kEndMarker = "EOF";
-inline constexpr const char* kNotFoundForLoad = "NO LOAD: Label Not Found !";
 
 // The bytes a label file holds for slots 1 to 5 of the label on display.
 std::string LabelFileBytes(const CurrentLabelRecord& label);

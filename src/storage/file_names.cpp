@@ -23,9 +23,7 @@ void ShowForbiddenNameMessage(Program& p, int pauseMs) {
   Pause(p, pauseMs);
 }
 
-bool HasThreeCharExtension(const std::string& name) {
-  return name.size() >= 4 && name[name.size() - 4] == '.';
-}
+bool HasThreeCharExtension(const std::string& name) { return name.size() >= 4 && name[name.size() - 4] == '.'; }
 
 bool IsNoName(const std::string& name) { return name.empty() || name == " "; }
 

@@ -11,7 +11,7 @@ namespace pronset {
 inline constexpr const char* kDirectoryFile = "LABEL.DAT";
 
 // Counts at which a scan writes a progress dot (by the low 8 bits of Count).
-inline constexpr std::array<int, 25> ProgressCounts = {1,  2,  6,  10, 15, 21,  27,  33,  39,  42,  48,  54, 60,
+inline constexpr std::array<int, 25> ProgressCounts = {1,  2,  6,  10,  15,  21,  27,  33,  39,  42,  48,  54, 60,
                                                        72, 76, 96, 106, 115, 126, 136, 146, 166, 186, 200, 210};
 
 // The directory search: the first name matching a DOS wildcard pattern,

@@ -102,9 +102,7 @@ bool ReloadLabel(Program& p) {
   return LoadLabel(p);
 }
 
-bool DisplayedLabelUnfiled(Program& p) {
-  return p.CurrentLabel.Present && !FileExists(p, p.CurrentLabel.FileName);
-}
+bool DisplayedLabelUnfiled(Program& p) { return p.CurrentLabel.Present && !FileExists(p, p.CurrentLabel.FileName); }
 
 bool DisplayedLabelNeedsSaving(Program& p) {
   const CurrentLabelRecord& label = p.CurrentLabel;

@@ -129,10 +129,10 @@ TEST(ClearAll, RefusedShowsTheMenuAgain) {
 
 struct DeleteCase {
   const char* name;
-  std::string typed;        // at the prompt, after d
+  std::string typed;  // at the prompt, after d
   int forbiddenMessages;
   int notFoundMessages;
-  bool asked;               // the question was asked
+  bool asked;  // the question was asked
   std::vector<std::string> left;
   friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -158,15 +158,14 @@ TEST_P(DeleteLabel, FollowsTheNameRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteLabel,
-    testing::Values(
-        DeleteCase{"empty_name_deletes_nothing", "\r", 0, 0, false, {"SMITH.LAB", "JONES.LAB"}},
-        DeleteCase{"one_forbidden_character", "A.B\r", 1, 0, false, {"SMITH.LAB", "JONES.LAB"}},
-        DeleteCase{"two_forbidden_characters", "A.B.C\r", 2, 0, false, {"SMITH.LAB", "JONES.LAB"}},
-        DeleteCase{"a_path", "../SMITH\r", 3, 0, false, {"SMITH.LAB", "JONES.LAB"}},
-        DeleteCase{"not_found", "BROWN\r", 0, 1, false, {"SMITH.LAB", "JONES.LAB"}},
-        DeleteCase{"a_subdirectory_is_not_found", "dir\r", 0, 1, false, {"SMITH.LAB", "JONES.LAB"}},
-        DeleteCase{"enter_keeps_the_file", "smith\r\r", 0, 0, true, {"SMITH.LAB", "JONES.LAB"}},
-        DeleteCase{"yes_deletes_it", "smith\ry", 0, 0, true, {"JONES.LAB"}}),
+    testing::Values(DeleteCase{"empty_name_deletes_nothing", "\r", 0, 0, false, {"SMITH.LAB", "JONES.LAB"}},
+                    DeleteCase{"one_forbidden_character", "A.B\r", 1, 0, false, {"SMITH.LAB", "JONES.LAB"}},
+                    DeleteCase{"two_forbidden_characters", "A.B.C\r", 2, 0, false, {"SMITH.LAB", "JONES.LAB"}},
+                    DeleteCase{"a_path", "../SMITH\r", 3, 0, false, {"SMITH.LAB", "JONES.LAB"}},
+                    DeleteCase{"not_found", "BROWN\r", 0, 1, false, {"SMITH.LAB", "JONES.LAB"}},
+                    DeleteCase{"a_subdirectory_is_not_found", "dir\r", 0, 1, false, {"SMITH.LAB", "JONES.LAB"}},
+                    DeleteCase{"enter_keeps_the_file", "smith\r\r", 0, 0, true, {"SMITH.LAB", "JONES.LAB"}},
+                    DeleteCase{"yes_deletes_it", "smith\ry", 0, 0, true, {"JONES.LAB"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DeleteLabel, AsksWithTheFullNameAndRescans) {

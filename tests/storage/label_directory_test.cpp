@@ -19,7 +19,8 @@ struct Directory : Session {
     return {d.Names.begin() + 1, d.Names.begin() + 1 + d.Count};
   }
   int LowClicks() const {
-    return static_cast<int>(std::count_if(host.Tones().begin(), host.Tones().end(), [](auto& t) { return t.hz == 100; }));
+    return static_cast<int>(
+        std::count_if(host.Tones().begin(), host.Tones().end(), [](auto& t) { return t.hz == 100; }));
   }
 };
 
@@ -118,7 +119,8 @@ TEST(ScanLabelFiles, AppliesTheNamePrefix) {
   };
   for (const Case& k : cases) {
     Directory s;
-    for (const char* name : {"SMALL.LAB", "SMITH.LAB", "JONES.LAB", "ABCDEFGH.LAB", "ASM.LAB"}) s.host.PutFile(name, "x");
+    for (const char* name : {"SMALL.LAB", "SMITH.LAB", "JONES.LAB", "ABCDEFGH.LAB", "ASM.LAB"})
+      s.host.PutFile(name, "x");
     s.program.LabelDirectory.NamePrefix = k.prefix;
     s.Scan();
     EXPECT_EQ(s.Entries(), k.entries) << k.prefix;
@@ -177,17 +179,18 @@ TEST_P(ReadDirectoryFile, ReadsWhatTheFileHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadDirectoryFile,
-    testing::Values(
-        ReadCase{"as_written", "3\r\n\r\nA.LAB\r\nB.LAB\r\n", {"", "A.LAB", "B.LAB"}},
-        ReadCase{"lf_only", "3\n\nA.LAB\nB.LAB\n", {"", "A.LAB", "B.LAB"}},
-        ReadCase{"missing_keeps_the_directory", std::nullopt, {"", "MEMORY.LAB"}},
-        ReadCase{"count_zero", "0\r\n\r\nA.LAB\r\n", {""}},
-        ReadCase{"count_negative", "-4\r\n\r\nA.LAB\r\n", {""}},
-        ReadCase{"not_a_number", "many\r\n\r\nA.LAB\r\n", {""}},
-        ReadCase{"empty_file", "", {""}},
-        ReadCase{"fewer_names_than_the_count", "5\r\n\r\nA.LAB\r\n", {"", "A.LAB"}},
-        ReadCase{"long_names_cut_to_twelve", "2\r\n\r\nABCDEFGHIJKLMNOP\r\n", {"", "ABCDEFGHIJKL"}},
-        ReadCase{"bytes_after_ctrl_z", "3\r\n\r\nA.LAB\r\n\x1a" "B.LAB\r\n", {"", "A.LAB"}}),
+    testing::Values(ReadCase{"as_written", "3\r\n\r\nA.LAB\r\nB.LAB\r\n", {"", "A.LAB", "B.LAB"}},
+                    ReadCase{"lf_only", "3\n\nA.LAB\nB.LAB\n", {"", "A.LAB", "B.LAB"}},
+                    ReadCase{"missing_keeps_the_directory", std::nullopt, {"", "MEMORY.LAB"}},
+                    ReadCase{"count_zero", "0\r\n\r\nA.LAB\r\n", {""}},
+                    ReadCase{"count_negative", "-4\r\n\r\nA.LAB\r\n", {""}},
+                    ReadCase{"not_a_number", "many\r\n\r\nA.LAB\r\n", {""}}, ReadCase{"empty_file", "", {""}},
+                    ReadCase{"fewer_names_than_the_count", "5\r\n\r\nA.LAB\r\n", {"", "A.LAB"}},
+                    ReadCase{"long_names_cut_to_twelve", "2\r\n\r\nABCDEFGHIJKLMNOP\r\n", {"", "ABCDEFGHIJKL"}},
+                    ReadCase{"bytes_after_ctrl_z",
+                             "3\r\n\r\nA.LAB\r\n\x1a"
+                             "B.LAB\r\n",
+                             {"", "A.LAB"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReadDirectoryFile, ACountAbove900ReadsNoFurtherThanTheTable) {

@@ -73,13 +73,12 @@ TEST_P(RetrievalNewLabel, IsNamedAfterAUsableTypedName) {
   EXPECT_EQ(s.Text(30, 24, 19), "Enter Text In Label");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RetrievalNewLabel,
-    testing::Values(NewLabelCase{"typed_name", "brown", false, "BROWN.LAB"},
-                    NewLabelCase{"name_with_a_full_stop", "A.B", true, "NEW.LAB"},
-                    NewLabelCase{"enter_alone", "", false, "NEW.LAB"},
-                    NewLabelCase{"long_name_is_kept", "abcdefghijk", false, "ABCDEFGHIJK.LAB"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RetrievalNewLabel,
+                         testing::Values(NewLabelCase{"typed_name", "brown", false, "BROWN.LAB"},
+                                         NewLabelCase{"name_with_a_full_stop", "A.B", true, "NEW.LAB"},
+                                         NewLabelCase{"enter_alone", "", false, "NEW.LAB"},
+                                         NewLabelCase{"long_name_is_kept", "abcdefghijk", false, "ABCDEFGHIJK.LAB"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Retrieval, EscBypassesToTheMainMenuWithNoLabel) {
   Retrieval s;

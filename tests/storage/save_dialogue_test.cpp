@@ -74,17 +74,16 @@ TEST_P(SaveAsName, FollowsTheNameRules) {
 constexpr const char* kForbidden = "DOS Will Not Allow . : \\ \" < > , + = / ; or ? In The File Name !";
 constexpr const char* kTooLong = "DOS Will Only Allow 8 Characters In File Name !";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveAsName,
-    testing::Values(NameCase{"five_letters", "SMITH", nullptr, 0, 0, "SMITH.LAB"},
-                    NameCase{"with_its_suffix", "SMITH.LAB", kForbidden, 5, 3500, "NEW.LAB"},
-                    NameCase{"nine_characters", "ABCDEFGHI", kTooLong, 14, 2600, "NEW.LAB"},
-                    NameCase{"eight_characters", "ABCDEFGH", nullptr, 0, 0, "ABCDEFGH.LAB"},
-                    NameCase{"double_quote", "A\"B", kForbidden, 5, 3500, "NEW.LAB"},
-                    NameCase{"slash", "../X", kForbidden, 5, 3500, "NEW.LAB"},
-                    NameCase{"backslash", "A\\B", kForbidden, 5, 3500, "NEW.LAB"},
-                    NameCase{"lower_case_and_a_blank", "my lab", nullptr, 0, 0, "MY LAB.LAB"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsName,
+                         testing::Values(NameCase{"five_letters", "SMITH", nullptr, 0, 0, "SMITH.LAB"},
+                                         NameCase{"with_its_suffix", "SMITH.LAB", kForbidden, 5, 3500, "NEW.LAB"},
+                                         NameCase{"nine_characters", "ABCDEFGHI", kTooLong, 14, 2600, "NEW.LAB"},
+                                         NameCase{"eight_characters", "ABCDEFGH", nullptr, 0, 0, "ABCDEFGH.LAB"},
+                                         NameCase{"double_quote", "A\"B", kForbidden, 5, 3500, "NEW.LAB"},
+                                         NameCase{"slash", "../X", kForbidden, 5, 3500, "NEW.LAB"},
+                                         NameCase{"backslash", "A\\B", kForbidden, 5, 3500, "NEW.LAB"},
+                                         NameCase{"lower_case_and_a_blank", "my lab", nullptr, 0, 0, "MY LAB.LAB"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SaveAs, WithNoLabelOnDisplayOffersNoneLab) {
   Dialogue s;
@@ -149,16 +148,15 @@ TEST_P(SaveAsLeft, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveAsLeft,
-    testing::Values(
-        LeaveCase{"esc_at_the_offer", [](auto& h) { h.Esc(); }, Outcome::WentToFilingMenu},
-        LeaveCase{"esc_at_overwrite", [](auto& h) { h.Keys("n").Line("smith").Enter().Esc(); },
-                  Outcome::WentToFilingMenu},
-        LeaveCase{"click_at_the_name_entry", [](auto& h) { h.Keys("n").Later().Click(10, 10); },
-                  Outcome::WentToMainMenu},
-        LeaveCase{"empty_name", [](auto& h) { h.Keys("n").Enter(); }, Outcome::WentToMainMenu},
-        LeaveCase{"single_blank", [](auto& h) { h.Keys("n").Line(" "); }, Outcome::WentToMainMenu},
-        LeaveCase{"right_click_refuses_the_offer", [](auto& h) { h.Click(10, 10, host::kRightButton).Enter(); },
-                  Outcome::WentToMainMenu}),
+    testing::Values(LeaveCase{"esc_at_the_offer", [](auto& h) { h.Esc(); }, Outcome::WentToFilingMenu},
+                    LeaveCase{"esc_at_overwrite", [](auto& h) { h.Keys("n").Line("smith").Enter().Esc(); },
+                              Outcome::WentToFilingMenu},
+                    LeaveCase{"click_at_the_name_entry", [](auto& h) { h.Keys("n").Later().Click(10, 10); },
+                              Outcome::WentToMainMenu},
+                    LeaveCase{"empty_name", [](auto& h) { h.Keys("n").Enter(); }, Outcome::WentToMainMenu},
+                    LeaveCase{"single_blank", [](auto& h) { h.Keys("n").Line(" "); }, Outcome::WentToMainMenu},
+                    LeaveCase{"right_click_refuses_the_offer",
+                              [](auto& h) { h.Click(10, 10, host::kRightButton).Enter(); }, Outcome::WentToMainMenu}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SaveAs, AFailedWriteIsReportedAndKeepsTheLabel) {
@@ -207,16 +205,16 @@ TEST_P(AskSaveChanged, SavesOnlyOnYes) {
   EXPECT_EQ(s.host.FileBytes("NEW.LAB").has_value(), k.saves);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AskSaveChanged,
-    testing::Values(AnswerCase{"enter", [](auto& h) { h.Enter(); }, true},
-                    AnswerCase{"y", [](auto& h) { h.Keys("y"); }, true},
-                    AnswerCase{"left_click", [](auto& h) { h.Click(5, 5); }, true},
-                    AnswerCase{"middle_click_is_the_default", [](auto& h) { h.Click(5, 5, host::kMiddleButton); },
-                               true},
-                    AnswerCase{"n", [](auto& h) { h.Keys("N"); }, false},
-                    AnswerCase{"esc", [](auto& h) { h.Esc(); }, false},
-                    AnswerCase{"right_click", [](auto& h) { h.Click(5, 5, host::kRightButton); }, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AskSaveChanged,
+                         testing::Values(AnswerCase{"enter", [](auto& h) { h.Enter(); }, true},
+                                         AnswerCase{"y", [](auto& h) { h.Keys("y"); }, true},
+                                         AnswerCase{"left_click", [](auto& h) { h.Click(5, 5); }, true},
+                                         AnswerCase{"middle_click_is_the_default",
+                                                    [](auto& h) { h.Click(5, 5, host::kMiddleButton); }, true},
+                                         AnswerCase{"n", [](auto& h) { h.Keys("N"); }, false},
+                                         AnswerCase{"esc", [](auto& h) { h.Esc(); }, false},
+                                         AnswerCase{"right_click", [](auto& h) { h.Click(5, 5, host::kRightButton); },
+                                                    false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -257,6 +257,22 @@ TEST(Load, OffersToSaveThenRetrievesAndLoads) {
   EXPECT_EQ(s.Text(3, 16, 20), " FILE   : JONES.LAB ");
 }
 
+TEST(Load, OffersToSaveALabelWhoseFileDoesNotExistYet) {
+  struct Case {
+    bool fileExists;
+    bool asked;
+  };
+  for (const Case k : {Case{false, true}, Case{true, false}}) {
+    Filing s({"JONES.LAB"}, true);
+    s.Show("ANN.LAB");
+    if (k.fileExists) s.host.PutFile("ANN.LAB", "Ann\r\n");
+    s.host.Keys(k.asked ? "ln" : "l").Line("jones");
+    EXPECT_EQ(s.Run(), Outcome::WentToMainMenu);
+    EXPECT_EQ(s.ShownMs("Save NEW/CHANGED Label (Y/n)? ", 24, 24) > 0, k.asked);
+    EXPECT_EQ(s.program.CurrentLabel.FileName, "JONES.LAB");
+  }
+}
+
 TEST(Load, RelistsOnlyWhenTheSettingSaysSo) {
   for (bool relist : {false, true}) {
     Filing s({"JONES.LAB"});

@@ -5,7 +5,7 @@
 // other to go back, so the stack never grows with the commands given.
 namespace pronset {
 
-enum class Screen { MainMenu };
+enum class Screen { MainMenu, FilingMenu };
 
 struct GoTo {
   Screen screen;
@@ -16,5 +16,6 @@ struct ProgramEnd {
 };
 
 [[noreturn]] inline void GoToMainMenu() { throw GoTo{Screen::MainMenu}; }
+[[noreturn]] inline void GoToFilingMenu() { throw GoTo{Screen::FilingMenu}; }
 
 }  // namespace pronset

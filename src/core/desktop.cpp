@@ -1,6 +1,7 @@
 #include "core/main_menu.h"
 #include "help/title_panel.h"
 #include "label/panels.h"
+#include "listing/listing.h"
 #include "screen/banner.h"
 #include "screen/mouse_driver.h"
 #include "screen/windows.h"
@@ -19,6 +20,7 @@ void RedrawDesktop(Program& p) {
   DrawShadow(p, p.Windows.ListShadow);
   SelectPanel(p, p.Windows.ListWindow, 2);
   ShowMouse(p);
+  ShowListing(p);
   DrawLabelBox(p);
 }
 

@@ -7,6 +7,8 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "storage/label_file.h"
+#include "storage/save_dialogue.h"
 
 namespace pronset {
 
@@ -65,6 +67,7 @@ std::uint8_t FarewellChar(int column, int row) {
 void ConfirmExit(Program& p) {
   ShowExitTitle(p);
   ShowMouse(p);
+  if (DisplayedLabelNeedsSaving(p)) AskSaveChanged(p);
   if (!AskConfirmExit(p)) {
     DrawSettingsPanel(p);
     GoToMainMenu();

@@ -7,11 +7,13 @@
 #include "help/help_screens.h"
 #include "label/panels.h"
 #include "label/redefine_menu.h"
+#include "listing/listing.h"
 #include "print/print_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "storage/filing_menu.h"
 
 namespace pronset {
 
@@ -58,12 +60,17 @@ void RunMainMenuCommand(Program& p) {
     case 'C':
       RedrawDesktop(p);
       break;
+    case 'F':
+      FilingMenu(p);
     case 'H':
       HelpMenu(p);
     case 'P':
       PrintMenu(p);
     case 'R':
       RedefineMenu(p);
+    case 'T':
+      ShowListing(p);
+      break;
     default:
       // U, the no-command key of a click, and the commands whose screens
       // this build does not have: the menu shows itself again.

@@ -3,6 +3,7 @@
 // with the host it runs on. No globals, so tests can run programs side by side.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/host.h"
@@ -59,9 +60,11 @@ struct ColourPairEntry {
 };
 
 // The label directory: entry 1 is always empty; names follow in byte order.
+constexpr int kDirectoryEntries = 900;
 struct LabelDirectoryRecord {
   std::string NamePrefix;
   int Count = 0;
+  std::array<std::string, kDirectoryEntries + 1> Names{};  // entries 1 to 900; 0 is unused
 };
 
 class Program {
@@ -94,6 +97,14 @@ class Program {
   // The name of the next new label: one blank means "NEW.LAB".
   std::string PendingNewName = " ";
   int EditLineNumber = 0;
+
+  // Label storage: the label file channel, open between the retrieval
+  // screen finding a file and the load that reads it; the name to delete
+  // of the delete prompt; the bounds of a range print.
+  std::unique_ptr<host::TextFile> LabelFile;
+  std::string EraseName;
+  std::string RangeFirst;
+  std::string RangeLast;
 };
 
 }  // namespace pronset

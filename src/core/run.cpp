@@ -3,21 +3,35 @@
 #include "core/control.h"
 #include "core/main_menu.h"
 #include "core/startup.h"
+#include "storage/filing_menu.h"
 
 namespace pronset {
 
 namespace {
 
+[[noreturn]] void RunScreen(Program& p, Screen screen) {
+  switch (screen) {
+    case Screen::FilingMenu:
+      FilingMenu(p);
+    case Screen::MainMenu:
+      break;
+  }
+  MainMenu(p);
+}
+
 // Runs screens one after the other: each ends by naming the next.
 [[noreturn]] void Dispatch(Program& p) {
+  Screen next = Screen::MainMenu;
   try {
     FirstScreen(p);
-  } catch (const GoTo&) {
+  } catch (const GoTo& go) {
+    next = go.screen;
   }
   for (;;) {
     try {
-      MainMenu(p);
-    } catch (const GoTo&) {
+      RunScreen(p, next);
+    } catch (const GoTo& go) {
+      next = go.screen;
     }
   }
 }

@@ -11,6 +11,8 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "storage/label_file.h"
+#include "storage/retrieval.h"
 
 namespace pronset {
 
@@ -128,6 +130,16 @@ void StartUp(Program& p) {
   DrawDesktop(p);
 }
 
-void FirstScreen(Program& p) { StartBlankEntry(p); }
+void FirstScreen(Program& p) {
+  StartRetrieval(p);
+  RetrieveLabel(p);
+  if (p.LabelFile) {
+    LoadLabel(p);
+  } else {
+    StartBlankEntry(p);
+  }
+  DrawSettingsPanel(p);
+  GoToMainMenu();
+}
 
 }  // namespace pronset

@@ -23,7 +23,8 @@ void ReadSettings(Program& p);
 // exit code 1 when "SETUP.DAT" is missing.
 void StartUp(Program& p);
 
-// The first screen after the desktop is drawn; ends in the main menu.
+// The first screen after the desktop is drawn: the retrieval screen, then
+// the retrieved label loaded; ends in the main menu.
 [[noreturn]] void FirstScreen(Program& p);
 
 }  // namespace pronset

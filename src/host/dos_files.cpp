@@ -7,15 +7,24 @@
 
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <cerrno>
 #include <streambuf>
+#include <string_view>
 #include <utility>
 
 #include "host/cp437.h"
+#include "host/dos_wildcard.h"
 
 namespace host {
 
 namespace {
+
+// A slash or backslash would name a path, and a NUL byte ends the name
+// the system sees: such a text names no file of the directory.
+bool ReachesBeyondName(const std::string& name) {
+  return name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos;
+}
 
 std::string Upper(std::string bytes) {
   for (char& c : bytes) {
@@ -113,9 +122,7 @@ DosFiles::DosFiles(std::string directory) : directory_(std::move(directory)) {
 }
 
 std::optional<std::string> DosFiles::DosName(const std::string& name) {
-  if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
-    return std::nullopt;
-  }
+  if (name.empty() || ReachesBeyondName(name)) return std::nullopt;
   const std::size_t dot = name.find('.');
   std::string base = name.substr(0, dot);
   if (base.empty()) return std::nullopt;  // ".", ".." and hidden names
@@ -166,6 +173,21 @@ std::optional<std::string> DosFiles::Resolve(const std::string& name) const {
   }
   return chosen;
 }
+
+std::string DosFiles::FindFirst(const std::string& pattern) {
+  found_.clear();
+  nextFound_ = 0;
+  if (!ReachesBeyondName(pattern)) {
+    std::set<std::string> reported;
+    for (const Entry& entry : MatchableEntries()) {
+      if (entry.kind == Entry::Kind::Other || !MatchesDosPattern(pattern, entry.dosName)) continue;
+      if (reported.insert(entry.dosName).second) found_.push_back(entry.dosName);
+    }
+  }
+  return FindNext();
+}
+
+std::string DosFiles::FindNext() { return nextFound_ < found_.size() ? found_[nextFound_++] : std::string(); }
 
 bool DosFiles::FileExists(const std::string& name) {
   const auto diskName = Resolve(name);

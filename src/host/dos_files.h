@@ -3,10 +3,10 @@
 //
 // Names are resolved as DOS does: without regard to case, cut to eight
 // characters plus an extension of three, and new files are created with
-// their name in capitals. A name containing '/' or a NUL byte names no
-// file, so nothing outside the directory is ever reached. Only plain files
-// are files. Every write goes to a temporary file in the same directory that
-// is renamed over the old one when complete.
+// their name in capitals. A name containing '/', '\\' or a NUL byte names
+// no file, so nothing outside the directory is ever reached. Only plain
+// files are files. Every write goes to a temporary file in the same
+// directory that is renamed over the old one when complete.
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +48,15 @@ class DosFiles {
   // The name on disk of an existing plain file, found without regard to case.
   std::optional<std::string> Resolve(const std::string& name) const;
 
+  // The directory search. FindFirst starts a search for the DOS wildcard
+  // pattern and gives the first matching name, FindNext the next one; the
+  // empty text when there is none left. Plain files and subdirectories are
+  // reported, each DOS name once, in capitals; hidden names and names that
+  // do not fit eight plus three characters never are. The search works on
+  // the directory as it was when it started.
+  virtual std::string FindFirst(const std::string& pattern);
+  virtual std::string FindNext();
+
  private:
   // A directory entry that a DOS name can reach: not hidden, its name
   // converts to the PC character set and already has its DOS form once
@@ -64,6 +73,8 @@ class DosFiles {
 
   std::string PathOf(const std::string& diskName) const;
   std::string directory_;
+  std::vector<std::string> found_;  // names of the search in progress
+  std::size_t nextFound_ = 0;
 };
 
 // An open text file: the reading rules of TextReader over the file's bytes.

@@ -8,6 +8,8 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "storage/label_file.h"
+#include "storage/save_dialogue.h"
 
 namespace pronset {
 
@@ -15,6 +17,7 @@ void StartNewLabel(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);
   ShowMouse(p);
+  if (DisplayedLabelNeedsSaving(p)) AskSaveChanged(p);
   if (p.CommandKey == host::kEsc) GoToMainMenu();
   ClearLabelLines(p);
   p.CurrentLabel.Changed = false;

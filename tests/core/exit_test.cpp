@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/main_menu.h"
 #include "support/session.h"
 
 namespace {
@@ -64,6 +65,69 @@ TEST(Exit, ClicksAnswerTheQuestion) {
       EXPECT_EQ(s.Text(34, 23, 9), "  M A I N");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::Outcome;
+
+struct OfferCase {
+  const char* name;
+  std::string fileName;
+  bool fileExists;
+  bool changed;
+  bool asked;
+  friend void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExitSaveOffer : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(ExitSaveOffer, IsMadeForALabelThatWouldBeLost) {
+  const OfferCase& k = GetParam();
+  Session s(true);
+  s.Prepared();
+  auto& label = s.program.CurrentLabel;
+  label.Present = true;
+  label.FileName = k.fileName;
+  label.Changed = k.changed;
+  label.Lines[1] = "Ann Example";
+  if (k.fileExists) s.host.PutFile(k.fileName, "old\r\n");
+  // N declines the save if it is offered; y then confirms the exit.
+  s.host.Keys(k.asked ? "ny" : "y");
+  EXPECT_EQ(s.Call([&] { pronset::ConfirmExit(s.program); }), Outcome::Ended);
+  EXPECT_EQ(s.ShownMs("Save NEW/CHANGED Label (Y/n)? ", 24, 24) > 0, k.asked);
+  EXPECT_EQ(s.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitSaveOffer,
+    ::testing::Values(OfferCase{"saved_and_unchanged", "ANN.LAB", true, false, false},
+                      OfferCase{"changed", "ANN.LAB", true, true, true},
+                      OfferCase{"new_lab", "NEW.LAB", false, false, true},
+                      OfferCase{"own_name_without_a_file", "ANN.LAB", false, false, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Exit, ALabelTypedUnderItsOwnNameIsSavedOnTheWayOut) {
+  Session s;
+  s.host.Line("ann").Keys("n");
+  for (const char* line : {"Ann Example", "1 Sample Road", "", "Testville", "TV1 2AB"}) s.host.Line(line);
+  s.host.Press("\x1b").Enter().Enter().Keys("y");
+  EXPECT_EQ(s.Run(), 0);
+  EXPECT_EQ(s.host.FileBytes("ANN.LAB"), "Ann Example\r\n1 Sample Road\r\n \r\nTestville\r\nTV1 2AB\r\n");
+  EXPECT_EQ(s.host.FileBytes("LABEL.DAT"), "2\r\n\r\nANN.LAB\r\n");
+}
+
+TEST(Exit, EscAtTheSaveOfferGoesToTheFilingMenuInstead) {
+  Session s;
+  s.host.Line("ann").Keys("n");
+  for (int line = 0; line < 5; ++line) s.host.Enter();
+  s.host.Press("\x1b").Enter().Esc();
+  EXPECT_EQ(s.Run(), std::nullopt);
+  EXPECT_EQ(s.Text(32, 23, 15), "  F I L I N G  ");
+  EXPECT_EQ(s.Text(3, 24, 71), "  ESC=Main  C)lear ALL Labels  D)elete Label  N)ew Label  S)ave  L)oad ");
+  EXPECT_FALSE(s.host.FileBytes("ANN.LAB").has_value());
 }
 
 }  // namespace

@@ -66,6 +66,37 @@ TEST(MainMenu, CleanRedrawsTheDesktop) {
   EXPECT_EQ(s.Text(3, 24, 9), " ESC=Quit");
 }
 
+TEST(MainMenu, TurnPageListsTheLabelsFromTheFirstPage) {
+  Session s;
+  for (int i = 0; i < 35; ++i) s.host.PutFile("L" + std::to_string(10 + i) + ".LAB", "x\r\n");
+  s.host.Esc();  // stops the start-up listing at its pause
+  s.ToMainMenu();
+  s.host.Press("t").Keys(" ");
+  EXPECT_EQ(s.Run(), std::nullopt);
+  EXPECT_EQ(s.Text(42, 4, 8), "L40.LAB ") << "the second page, reached through the pause";
+  EXPECT_EQ(s.Text(51, 21, 11), "PAGE 2 of 2");
+  EXPECT_EQ(s.Text(34, 23, 9), "  M A I N");
+}
+
+TEST(MainMenu, FilingOpensTheFilingMenu) {
+  Session s;
+  s.ToMainMenu();
+  s.host.Press("F");
+  EXPECT_EQ(s.Run(), std::nullopt);
+  EXPECT_EQ(s.Text(32, 23, 15), "  F I L I N G  ");
+  EXPECT_EQ(s.Text(5, 24, 8), "ESC=Main");
+}
+
+TEST(MainMenu, CleanListsTheLabelsAgain) {
+  Session s;
+  s.host.PutFile("SMITH.LAB", "x\r\n");
+  s.ToMainMenu();
+  s.host.Press("c");
+  EXPECT_EQ(s.Run(), std::nullopt);
+  EXPECT_EQ(s.Text(42, 4, 9), "SMITH.LAB");
+  EXPECT_EQ(s.Text(51, 21, 11), "PAGE 1 of 1");
+}
+
 TEST(MainMenu, AClickOnTheMenuLineRunsItsCommand) {
   Session s(true);
   s.ToMainMenu();

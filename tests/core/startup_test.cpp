@@ -28,8 +28,8 @@ TEST(StartUp, WithoutSettingsFileShowsTheMessageAndAbortsWithCodeOne) {
 TEST(StartUp, FindsTheSettingsFileWhateverItsCase) {
   Session s(false, false);
   s.host.PutFile("setup.dat", SetupFile(testing_support::kDefaultSetup));
-  EXPECT_EQ(s.Run(), std::nullopt) << "it runs on and waits for the label's first line";
-  EXPECT_EQ(s.Text(30, 24, 19), "Enter Text In Label");
+  EXPECT_EQ(s.Run(), std::nullopt) << "it runs on and asks for a label";
+  EXPECT_EQ(s.Text(3, 24, 60), "   Press ENTER -OR- Enter Label To Retrieve (Without .LAB): ");
 }
 
 struct SettingsCase {
@@ -108,7 +108,7 @@ TEST(StartUp, WithoutMouseTheWholeRunIsKeyboardOnly) {
   for (std::uint16_t f = 0; f < 4; ++f) EXPECT_EQ(s.host.MouseCalls(f), 0) << "driver function " << f;
 }
 
-TEST(StartUp, DrawsTheDesktopAndStartsTheBlankEntry) {
+TEST(StartUp, DrawsTheDesktopAndAsksForALabelToRetrieve) {
   Session s;
   EXPECT_EQ(s.Run(), std::nullopt);
   EXPECT_EQ(s.Text(34, 1, 13), "P\xdcR\xdcO\xdcN\xdcS\xdc" "E\xdcT");
@@ -119,10 +119,11 @@ TEST(StartUp, DrawsTheDesktopAndStartsTheBlankEntry) {
   EXPECT_EQ(s.Text(13, 19, 12), "The  Pronset");
   EXPECT_EQ(s.host.AttrAt(13, 19), 0x74) << "title panel red on light grey";
   EXPECT_EQ(s.host.AttrAt(36, 22), 0x00) << "title shadow";
-  EXPECT_EQ(s.Text(30, 24, 19), "Enter Text In Label");
-  EXPECT_EQ(s.host.AttrAt(4, 4), 0x71) << "label box cleared in pair 2";
-  EXPECT_EQ(s.host.Console().CursorColumn(), 4) << "line 1 is read at column 2 of the box";
-  EXPECT_EQ(s.host.Console().CursorRow(), 4);
+  EXPECT_EQ(s.Text(51, 21, 11), "PAGE 1 of 0") << "the empty directory is listed";
+  EXPECT_EQ(s.host.FileBytes("LABEL.DAT"), "1\r\n\r\n");
+  EXPECT_EQ(s.Text(3, 24, 60), "   Press ENTER -OR- Enter Label To Retrieve (Without .LAB): ");
+  EXPECT_EQ(s.host.Console().CursorColumn(), 63) << "the name is typed after the prompt";
+  EXPECT_EQ(s.host.Console().CursorRow(), 24);
 }
 
 }  // namespace

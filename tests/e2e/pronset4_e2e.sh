@@ -57,15 +57,26 @@ wait_exit "$work/empty"
 [ "$(cat "$work/empty/rc")" = 1 ] || fail "exit code $(cat "$work/empty/rc"), expected 1"
 tm capture-pane -p -t e2e | grep -qx "PROGRAM ABORTED..." || fail "PROGRAM ABORTED... not left on the screen"
 
-# 2. With the demo files: desktop, a typed label, the main menu, Esc then Y.
+# 2. With the demo files: the desktop and the retrieval screen listing the
+# demo labels; a new label typed under a name of its own, saved through the
+# filing menu, its file and the list; then Esc, n, Esc, Y.
 cp -r "$demo" "$work/demo"
 start "$work/demo"
-wait_for "Enter Text In Label" 15
+wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
 screen=$(tm capture-pane -p -t e2e)
 echo "$screen" | sed -n 1p | grep -qF "P▄R▄O▄N▄S▄E▄T" || fail "banner row 1"
 echo "$screen" | sed -n 1p | grep -qF "v4.85" || fail "banner version"
 echo "$screen" | sed -n 12p | grep -qF " FONT   : Draft Mode" || fail "settings panel"
 echo "$screen" | sed -n 19p | grep -qF "The  Pronset" || fail "title panel"
+echo "$screen" | sed -n 4p | cut -c42- | grep -qx "BROWN.LAB" || fail "first listed label"
+echo "$screen" | sed -n 21p | grep -qF "PAGE 1 of 1" || fail "page indicator"
+tm send-keys -t e2e -l "ann"
+tm send-keys -t e2e Enter
+wait_for "NO LOAD: Label Not Found !" 5
+wait_for "A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)" 5
+tm send-keys -t e2e n
+wait_for "Enter Text In Label" 10
+tm capture-pane -p -t e2e | sed -n 16p | grep -qF " FILE   : ANN.LAB" || fail "the new label's name"
 for line in "Ann Example" "1 Sample Road" "" "Testville" "TV1 2AB"; do
   tm send-keys -t e2e -l "$line"
   tm send-keys -t e2e Enter
@@ -73,17 +84,32 @@ for line in "Ann Example" "1 Sample Road" "" "Testville" "TV1 2AB"; do
 done
 wait_for "ESC=Quit  C)lean  F)iling  S)ort  H)elp  P)rint  R)edefine  T)urn Page" 10
 wait_for "M A I N" 2
-# The printer channel is the plain file PRINT, opened and emptied at start-up.
+tm send-keys -t e2e f
+wait_for "ESC=Main  C)lear ALL Labels  D)elete Label  N)ew Label  S)ave  L)oad" 5
+tm send-keys -t e2e s
+wait_for "Save As ANN.LAB (Y/n)" 5
+tm send-keys -t e2e Enter
+wait_for "M A I N" 10
+printf 'Ann Example\r\n1 Sample Road\r\n \r\nTestville\r\nTV1 2AB\r\n' >"$work/ann.expected"
+cmp -s "$work/ann.expected" "$work/demo/ANN.LAB" || fail "ANN.LAB bytes: $(od -c "$work/demo/ANN.LAB" | head -5)"
+printf '6\r\n\r\nANN.LAB\r\nBROWN.LAB\r\nGREEN.LAB\r\nJONES.LAB\r\nSMITH.LAB\r\n' >"$work/label.expected"
+cmp -s "$work/label.expected" "$work/demo/LABEL.DAT" || fail "LABEL.DAT bytes: $(od -c "$work/demo/LABEL.DAT" | head -5)"
+screen=$(tm capture-pane -p -t e2e)
+echo "$screen" | sed -n 4p | cut -c42- | grep -qx "ANN.LAB" || fail "ANN.LAB listed first"
+echo "$screen" | sed -n 8p | cut -c42- | grep -qx "SMITH.LAB" || fail "SMITH.LAB listed last"
+echo "$screen" | sed -n 4p | grep -qF "Ann Example" || fail "the label stays on display"
+# The printer channel is the plain file PRINT, opened and emptied at
+# start-up; the saved label on display prints into it.
 [ -f "$work/demo/PRINT" ] || fail "the printer file PRINT was not opened"
-# The label typed on the first screen has no file, so printing it is refused
-# and nothing reaches the printer.
 tm send-keys -t e2e p
 wait_for "P R I N T" 5
 wait_for "ESC=Main  P)rint Current  S)end Label List To Printer  A)ll From ? To ?" 2
 tm send-keys -t e2e P
-wait_for "NO PRINT: No Label(s) Found To Print !" 5
+wait_for "CONFIRM PRINT (Y/n)?" 5
+tm send-keys -t e2e Enter
 wait_for "M A I N" 10
-[ ! -s "$work/demo/PRINT" ] || fail "bytes were printed for a label without a file"
+grep -qF "Ann Example" "$work/demo/PRINT" || fail "the label did not reach the printer file: $(od -c "$work/demo/PRINT" | head -5)"
+grep -qF "TV1 2AB" "$work/demo/PRINT" || fail "the label's last line did not reach the printer file"
 tm send-keys -t e2e Escape
 wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e n

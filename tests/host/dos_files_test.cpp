@@ -90,6 +90,8 @@ TEST(DosFilesNameTest, DosName) {
       {".profile", std::nullopt},
       {"../x", std::nullopt},
       {"a/b", std::nullopt},
+      {"a\\b", std::nullopt},
+      {"..\\x", std::nullopt},
       {"/etc/passwd", std::nullopt},
       {"x\0y"s, std::nullopt},
       {"\0"s, std::nullopt},
@@ -162,8 +164,8 @@ TEST_F(DosFilesTest, RefusedNamesReachNothing) {
   const auto before = Listing();
 
   DosFiles files(work_);
-  for (const std::string& name : {"../x"s, "../X"s, "a/b"s, "A/B"s, "/etc/passwd"s, "x\0y"s, "x\0"s, ""s, "."s,
-                                  ".."s, "./x"s}) {
+  for (const std::string& name : {"../x"s, "../X"s, "a/b"s, "A/B"s, "a\\b"s, "/etc/passwd"s, "x\0y"s, "x\0"s,
+                                  ""s, "."s, ".."s, "./x"s}) {
     const std::string shown = testing::PrintToString(name);
     EXPECT_EQ(files.Resolve(name), std::nullopt) << shown;
     EXPECT_FALSE(files.FileExists(name)) << shown;
@@ -318,6 +320,44 @@ TEST_F(DosFilesTest, DeleteRemovesOnlyPlainFiles) {
   EXPECT_FALSE(files.DeleteFile("link.lab"));
   EXPECT_EQ(Listing(), (std::set<std::string>{"keep.dat", "dir.lab", "link.lab"}));
   EXPECT_EQ(Get(InWork("keep.dat")), "keep");
+}
+
+TEST_F(DosFilesTest, SearchReportsFilesAndSubdirectoriesOnce) {
+  for (const std::string name : {"c.lab", "A.LAB", "b.Lab", "smith.lab", "SMITH.LAB", "other.dat", "long_name.lab",
+                                 "a.b.lab", ".hidden.lab", "x.labs"}) {
+    Put(InWork(name), "x");
+  }
+  ASSERT_EQ(::mkdir(InWork("dir.lab").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("c.lab", InWork("link.lab").c_str()), 0);
+  Put(InWork("a\\b.lab"), "a backslash is a path on DOS");
+  DosFiles files(work_);
+
+  std::vector<std::string> found;
+  for (std::string name = files.FindFirst("*.LAB"); !name.empty(); name = files.FindNext()) found.push_back(name);
+  // x.labs, long_name.lab and a.b.lab do not fit eight plus three; links,
+  // hidden names and names with a backslash are not reported.
+  EXPECT_EQ(std::set<std::string>(found.begin(), found.end()),
+            (std::set<std::string>{"A.LAB", "B.LAB", "C.LAB", "DIR.LAB", "SMITH.LAB"}));
+  EXPECT_EQ(found.size(), 5u) << "SMITH.LAB is reported once";
+  EXPECT_EQ(files.FindNext(), "") << "an exhausted search stays exhausted";
+
+  EXPECT_EQ(files.FindFirst("s*.lab"), "SMITH.LAB");
+  EXPECT_EQ(files.FindNext(), "");
+  EXPECT_EQ(files.FindFirst("Q*.LAB"), "");
+  EXPECT_EQ(files.FindFirst("../*.LAB"), "");
+  EXPECT_EQ(files.FindFirst("dir/*.LAB"), "");
+}
+
+TEST_F(DosFilesTest, SearchGoesOnOverTheDirectoryAsItWas) {
+  Put(InWork("A.LAB"), "a");
+  Put(InWork("B.LAB"), "b");
+  DosFiles files(work_);
+  const std::string first = files.FindFirst("*.LAB");
+  ASSERT_FALSE(first.empty());
+  ASSERT_TRUE(files.DeleteFile(first));
+  Put(InWork("C.LAB"), "c");
+  EXPECT_EQ(files.FindNext(), first == "A.LAB" ? "B.LAB" : "A.LAB");
+  EXPECT_EQ(files.FindNext(), "");
 }
 
 TEST_F(DosFilesTest, ReadsLinesAcrossReadBuffers) {

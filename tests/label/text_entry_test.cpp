@@ -88,9 +88,28 @@ TEST(TextEntry, EscAtTheSaveQuestionKeepsTheLabel) {
   NewLabel s;
   s.program.CurrentLabel.Lines[1] = "old";
   s.program.CurrentLabel.Present = true;
-  s.program.CommandKey = 27;
+  s.program.CurrentLabel.FileName = "NEW.LAB";
+  s.host.Esc();
   EXPECT_EQ(s.Start(), Outcome::WentToMainMenu);
+  EXPECT_EQ(s.ShownMs("Save NEW/CHANGED Label (Y/n)? ", 24, 24), 0) << "asked, without a pause";
+  EXPECT_EQ(s.Text(24, 24, 30), "Save NEW/CHANGED Label (Y/n)? ");
   EXPECT_EQ(s.program.CurrentLabel.Lines[1], "old");
+  EXPECT_TRUE(s.program.CurrentLabel.Present);
+}
+
+TEST(TextEntry, NoAtTheSaveQuestionStartsTheNewLabel) {
+  NewLabel s;
+  s.program.CurrentLabel.Lines[1] = "old";
+  s.program.CurrentLabel.Present = true;
+  s.program.CurrentLabel.Changed = true;
+  s.program.CurrentLabel.FileName = "OLD.LAB";
+  s.host.PutFile("OLD.LAB", "old\r\n");
+  s.host.Keys("n").Line("new");
+  EXPECT_EQ(s.Start(), Outcome::ScriptUsedUp);
+  EXPECT_EQ(s.program.CurrentLabel.Lines[1], "new");
+  EXPECT_EQ(s.program.CurrentLabel.FileName, "NEW.LAB");
+  EXPECT_FALSE(s.program.CurrentLabel.Changed);
+  EXPECT_EQ(s.host.FileBytes("OLD.LAB"), "old\r\n");
 }
 
 TEST(BlankEntry, TypesIntoAnEmptyBoxWithoutTouchingTheLabel) {

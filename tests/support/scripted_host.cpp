@@ -27,7 +27,7 @@ std::string MakeTempDir() {
 ScriptedHost::ScriptedHost(bool mouseDriver)
     : mouseDriver_(mouseDriver),
       dir_(MakeTempDir()),
-      files_(std::make_unique<host::DosFiles>(dir_)),
+      files_(std::make_unique<TestFiles>(dir_)),
       bundle_{console_, *this, *this, *this, *this, *files_, printer_} {}
 
 ScriptedHost::~ScriptedHost() {

@@ -14,6 +14,7 @@
 #include "core/program.h"
 #include "host/host.h"
 #include "support/scripted_printer.h"
+#include "support/test_files.h"
 
 namespace testing_support {
 
@@ -62,6 +63,7 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
 
   // Files of the working directory.
   const std::string& Dir() const { return dir_; }
+  TestFiles& Files() { return *files_; }
   void PutFile(const std::string& name, const std::string& bytes) const;
   std::optional<std::string> FileBytes(const std::string& name) const;
 
@@ -97,7 +99,7 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   bool mouseDriver_;
   std::string dir_;
   host::TextConsole console_;
-  std::unique_ptr<host::DosFiles> files_;
+  std::unique_ptr<TestFiles> files_;
   ScriptedPrinter printer_;
   host::Host bundle_;
   std::deque<Event> script_;

@@ -40,4 +40,10 @@ int Session::FirstFrameShowing(const std::string& text, int column, int row) con
   return -1;
 }
 
+std::uint8_t Session::AttrWhenShown(const std::string& text, int column, int row) const {
+  const int frame = FirstFrameShowing(text, column, row);
+  if (frame < 0) return 0;
+  return host.Frames()[static_cast<std::size_t>(frame)].screen[row - 1][column - 1].attr;
+}
+
 }  // namespace testing_support

@@ -13,7 +13,7 @@ namespace testing_support {
 
 inline const std::vector<std::string> kDefaultSetup = {"LPT1", "COLOR", "1", "YES", "1", "SINGLE"};
 
-enum class Outcome { Returned, WentToMainMenu, Ended, ScriptUsedUp };
+enum class Outcome { Returned, WentToMainMenu, WentToFilingMenu, Ended, ScriptUsedUp };
 
 class Session {
  public:
@@ -33,8 +33,8 @@ class Session {
     try {
       operation();
       return Outcome::Returned;
-    } catch (const pronset::GoTo&) {
-      return Outcome::WentToMainMenu;
+    } catch (const pronset::GoTo& go) {
+      return go.screen == pronset::Screen::FilingMenu ? Outcome::WentToFilingMenu : Outcome::WentToMainMenu;
     } catch (const pronset::ProgramEnd& end) {
       exitCode = end.exitCode;
       return Outcome::Ended;
@@ -46,9 +46,10 @@ class Session {
   // Runs the program from start-up with the script given so far.
   std::optional<int> Run() { return RunLabelProgram(program); }
 
-  // Script that takes the first screen's blank label entry to the main menu.
+  // Script that takes the first screen to the main menu: Enter names no
+  // label, and Esc at the retrieval menu bypasses to the main menu.
   Session& ToMainMenu() {
-    for (int line = 0; line < 5; ++line) host.Enter();
+    host.Enter().Esc();
     return *this;
   }
 
@@ -62,6 +63,9 @@ class Session {
 
   // Index of the first frame showing `text` at (column, row), or -1.
   int FirstFrameShowing(const std::string& text, int column, int row) const;
+
+  // The attribute at (column, row) in the first frame showing `text` there, or 0.
+  std::uint8_t AttrWhenShown(const std::string& text, int column, int row) const;
 
   ScriptedHost host;
   pronset::Program program;

@@ -1,0 +1,19 @@
+#pragma once
+// What a click on a listed name does, by entry number of LabelDirectory.
+#include <string>
+
+#include "core/program.h"
+
+namespace pronset {
+
+// Offers to save the label on display, then loads entry `entry` and goes to
+// the main menu; returns when the entry is beyond the listed names.
+void PickLoad(Program& p, int entry);
+
+// Takes entry `entry` as the name to delete of the delete prompt.
+void PickErase(Program& p, int entry);
+
+// Takes entry `entry` as the first ("FROM") or last ("TO") bound of a range print.
+void PickRange(Program& p, int entry, const std::string& word);
+
+}  // namespace pronset

@@ -1,0 +1,24 @@
+#include "screen/yes_no.h"
+
+#include "host/keyboard.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+
+namespace pronset {
+
+std::uint8_t ReadYesNo(Program& p) {
+  WaitKeyOrClick(p);
+  const MouseStateRecord& m = p.MouseState;
+  if (!m.AnyDown) {
+    ReadAnswerKey(p);
+  } else if (m.RightDown) {
+    p.CommandKey = 'N';
+  } else if (m.LeftDown) {
+    p.CommandKey = 'Y';
+  } else {
+    p.CommandKey = host::kEnter;
+  }
+  return p.CommandKey;
+}
+
+}  // namespace pronset

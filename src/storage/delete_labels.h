@@ -1,0 +1,14 @@
+#pragma once
+// Deleting label files: one by name, or all of them.
+#include "core/program.h"
+
+namespace pronset {
+
+// Asks for one label name and deletes that file after confirmation.
+void DeleteLabelPrompt(Program& p);
+
+// Deletes every label file of the directory until a key is pressed, then
+// offers to take the label off the display; ends in the main menu.
+[[noreturn]] void ClearAllLabels(Program& p);
+
+}  // namespace pronset

@@ -1,0 +1,31 @@
+#pragma once
+// The rules for label file names typed by the user.
+#include <string>
+#include <string_view>
+
+#include "core/program.h"
+
+namespace pronset {
+
+// The characters DOS does not allow in a typed file name, in the order of their message.
+inline constexpr std::string_view ForbiddenNameChars = ".:\\\"<>,+=/;?";
+
+inline constexpr const char* kForbiddenNameMessage =
+    "DOS Will Not Allow . : \\ \" < > , + = / ; or ? In The File Name !";
+
+constexpr std::size_t kLongestBaseName = 8;
+
+bool IsForbiddenNameChar(char c);
+bool HasForbiddenNameChar(const std::string& name);
+int CountForbiddenNameChars(const std::string& name);
+
+// The forbidden-character message at column 5 in red, the error tone, the pause.
+void ShowForbiddenNameMessage(Program& p, int pauseMs);
+
+// Its fourth character from the end is a dot: the name has a three-character extension.
+bool HasThreeCharExtension(const std::string& name);
+
+// A typed name that stands for no name at all: empty or a single blank.
+bool IsNoName(const std::string& name);
+
+}  // namespace pronset

@@ -1,0 +1,138 @@
+#include "storage/filing_menu.h"
+
+#include <cctype>
+
+#include "core/control.h"
+#include "host/keyboard.h"
+#include "label/panels.h"
+#include "label/text_entry.h"
+#include "screen/colours.h"
+#include "screen/hot_spots.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+#include "screen/windows.h"
+#include "screen/yes_no.h"
+#include "storage/delete_labels.h"
+#include "storage/label_file.h"
+#include "storage/retrieval.h"
+#include "storage/save_dialogue.h"
+
+namespace pronset {
+
+namespace {
+
+bool IsFilingMenuKey(std::uint8_t key) {
+  if (key == host::kEsc || key == host::kEnter) return true;
+  const int upper = std::toupper(key);
+  return upper == 'C' || upper == 'D' || upper == 'L' || upper == 'N' || upper == 'S';
+}
+
+void ReadFilingCommand(Program& p) {
+  HideMouse(p);
+  ShowScreenTitle(p, "  F I L I N G");
+  LowClick(p);
+  ClearMessageLine(p);
+  p.host.console.WriteLine(kFilingMenuLine);
+  ShowMouse(p);
+  WaitKeyOrClick(p);
+  if (p.MousePresent && p.MouseState.AnyDown) {
+    HotSpotKey(p, "FILING");
+    return;
+  }
+  std::uint8_t key;
+  do {
+    key = ReadCommandKey(p);
+  } while (!IsFilingMenuKey(key));
+  p.CommandKey = key;
+}
+
+// A yes/no question in red at a column of the message line; true on yes.
+bool AskInRed(Program& p, const char* question, int column) {
+  HideMouse(p);
+  ClearMessageLine(p);
+  HighClick(p);
+  WriteAt(p, question, kWarningPair, column, 1);
+  ShowMouse(p);
+  return IsYes(ReadYesNo(p));
+}
+
+// C: returns when the user refused, so the menu shows itself again.
+void ClearCommand(Program& p) {
+  if (AskInRed(p, "Delte ALL Labels, ARE YOU SURE (y/N)? ", 20)) ClearAllLabels(p);
+}
+
+// N: returns when the user refused the new label.
+void NewLabelCommand(Program& p) {
+  LowClick(p);
+  const CurrentLabelRecord& label = p.CurrentLabel;
+  if (label.Present || label.Changed || label.FileName == "NEW.LAB") {
+    if (!AskInRed(p, "New Label, CONFIRM (y/N)? ", 25)) return;
+  }
+  p.PendingNewName = " ";
+  StartNewLabel(p);
+}
+
+void SaveCommand(Program& p) {
+  if (p.CurrentLabel.Present) {
+    SaveLabelAs(p);
+    return;
+  }
+  ShowMessage(p, "NO SAVE: No Label To Save !", kNoticePair, 24);
+  ErrorTone(p);
+  Pause(p, 1900);
+}
+
+void LoadCommand(Program& p) {
+  CurrentLabelRecord& label = p.CurrentLabel;
+  LowClick(p);
+  ClearMessageLine(p);
+  if ((label.Present && label.Changed) || label.FileName == "NEW.LAB" || DisplayedLabelUnfiled(p)) {
+    AskSaveChanged(p);
+  }
+  label.Present = false;
+  label.Changed = false;
+  ActivateWindow(p, p.Windows.LabelWindow);
+  p.host.console.ClearWindow();
+  ActivateWindow(p, p.Windows.MessageLine);
+  label.FileName.clear();
+  DrawSettingsPanel(p);
+  if (p.Settings.RelistAfterLoad) StartRetrieval(p);
+  RetrieveLabel(p);
+  LoadLabel(p);
+  ActivateWindow(p, p.Windows.LabelWindow);
+}
+
+}  // namespace
+
+void FilingMenu(Program& p) {
+  for (;;) {
+    ReadFilingCommand(p);
+    const std::uint8_t key = p.CommandKey;
+    if (key == host::kEsc || key == host::kEnter) GoToMainMenu();
+    switch (std::toupper(key)) {
+      case 'C':
+        ClearCommand(p);
+        continue;
+      case 'D':
+        LowClick(p);
+        DeleteLabelPrompt(p);
+        continue;
+      case 'N':
+        NewLabelCommand(p);
+        continue;
+      case 'S':
+        SaveCommand(p);
+        break;
+      case 'L':
+        LoadCommand(p);
+        break;
+      default:
+        break;  // the no-command key of a click
+    }
+    DrawSettingsPanel(p);
+    GoToMainMenu();
+  }
+}
+
+}  // namespace pronset

@@ -1,0 +1,13 @@
+#pragma once
+// The filing menu: clear all labels, delete one, a new label, save, load.
+#include "core/program.h"
+
+namespace pronset {
+
+inline constexpr const char* kFilingMenuLine =
+    "  ESC=Main  C)lear ALL Labels  D)elete Label  N)ew Label  S)ave  L)oad ";
+
+// Shows the menu and runs commands until one ends in the main menu.
+[[noreturn]] void FilingMenu(Program& p);
+
+}  // namespace pronset

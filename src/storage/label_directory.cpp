@@ -1,0 +1,126 @@
+#include "storage/label_directory.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "listing/listing.h"
+#include "screen/colours.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+#include "screen/windows.h"
+
+namespace pronset {
+
+namespace {
+
+constexpr std::size_t kLongestPattern = 15;
+constexpr std::size_t kLongestName = 12;
+constexpr const char* kDirectoryWriteFailed = "NO SAVE: LABEL.DAT Could Not Be Written !";
+
+// Plain byte order: bytes compared as unsigned values, a beginning before the longer name.
+bool ByteGreater(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+bool IsProgressCount(int count) {
+  return std::find(ProgressCounts.begin(), ProgressCounts.end(), count & 0xFF) != ProgressCounts.end();
+}
+
+std::string& Entry(LabelDirectoryRecord& d, int i) { return d.Names[static_cast<std::size_t>(i)]; }
+
+void WriteProgressDot(Program& p) {
+  LowClick(p);
+  LowClick(p);
+  p.host.console.Write(".");
+  LowClick(p);
+  LowClick(p);
+}
+
+void BuildDirectory(Program& p, const std::string& pattern) {
+  host::TextConsole& console = p.host.console;
+  LabelDirectoryRecord& d = p.LabelDirectory;
+  d.Count = 0;
+  ActivateWindow(p, p.Windows.ListWindow);
+  HideMouse(p);
+  console.ClearWindow();
+  const std::string first = FindFirstName(p, pattern);
+  Entry(d, 1) = first;
+  console.GotoXY(7, 8);
+  console.Write("Loading LABEL.DAT File...");
+  console.GotoXY(4, 10);
+  console.Write("Sorting");
+  std::string name;
+  do {
+    if (IsProgressCount(d.Count)) WriteProgressDot(p);
+    ShowMouse(p);
+    name = FindNextName(p);
+    if (d.Count == 0 && name != Entry(d, 1)) d.Count = 1;
+    InsertName(d, name);
+  } while (!first.empty() && !name.empty());
+}
+
+}  // namespace
+
+std::string FindFirstName(Program& p, const std::string& pattern) {
+  return p.host.files.FindFirst(pattern).substr(0, kLongestName);
+}
+
+std::string FindNextName(Program& p) { return p.host.files.FindNext().substr(0, kLongestName); }
+
+void InsertName(LabelDirectoryRecord& d, const std::string& name) {
+  int at = 1;
+  while (at <= d.Count && !ByteGreater(Entry(d, at), name)) ++at;
+  if (d.Count == kDirectoryEntries) {
+    if (at > d.Count) return;  // greater than every name kept
+    --d.Count;
+  }
+  for (int i = d.Count; i >= at; --i) Entry(d, i + 1) = std::move(Entry(d, i));
+  Entry(d, at) = name;
+  ++d.Count;
+}
+
+void ScanLabelFiles(Program& p) {
+  LowClick(p);
+  ClearMessageLine(p);
+  SelectPanel(p, p.Windows.ListWindow, kNoticePair);
+  p.host.console.ClearWindow();
+  const std::string pattern = (p.LabelDirectory.NamePrefix + "*.LAB").substr(0, kLongestPattern);
+  BuildDirectory(p, pattern);
+  // When "LABEL.DAT" could not be written, the old one would list other
+  // names: the listing shows the directory just built.
+  const bool written = WriteDirectoryFile(p);
+  ShowListing(p, written ? ListingSource::DirectoryFile : ListingSource::Memory);
+}
+
+bool WriteDirectoryFile(Program& p) {
+  const LabelDirectoryRecord& d = p.LabelDirectory;
+  std::vector<std::string> lines{std::to_string(d.Count)};
+  for (int i = 1; i <= d.Count; ++i) lines.push_back(d.Names[static_cast<std::size_t>(i)]);
+  if (p.host.files.WriteTextLines(kDirectoryFile, lines)) return true;
+  ShowMessage(p, kDirectoryWriteFailed, kWarningPair, 17);
+  ErrorTone(p);
+  Pause(p, 2600);
+  return false;
+}
+
+void ReadDirectoryFile(Program& p) {
+  const auto file = p.host.files.OpenText(kDirectoryFile);
+  if (!file) return;
+  host::TextReader& in = file->Reader();
+  const host::NumberLine count = in.ReadNumberLine();
+  const long wanted = count.status == host::NumberLine::Status::Value ? count.value : 1;
+  const int entries = static_cast<int>(std::clamp<long>(wanted, 1, kDirectoryEntries));
+  LabelDirectoryRecord& d = p.LabelDirectory;
+  Entry(d, 1).clear();
+  d.Count = 0;
+  while (d.Count < entries && !in.AtEnd()) {
+    ++d.Count;
+    Entry(d, d.Count) = in.ReadLine(kLongestName);
+  }
+  if (d.Count == 0) d.Count = 1;
+}
+
+}  // namespace pronset

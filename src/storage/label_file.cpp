@@ -1,0 +1,112 @@
+#include "storage/label_file.h"
+
+#include "core/startup.h"
+#include "label/panels.h"
+#include "screen/colours.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+#include "screen/windows.h"
+
+namespace pronset {
+
+namespace {
+
+constexpr const char* kSaveFailed = "NO SAVE: Label Could Not Be Written !";
+constexpr int kFailurePauseMs = 2600;
+constexpr int kLastShownLine = 6;  // the label box has rows for six lines
+
+std::string& Slot(Program& p, int n) { return p.CurrentLabel.Lines[static_cast<std::size_t>(n)]; }
+
+void ClearLabelBox(Program& p) {
+  DrawShadow(p, p.Windows.LabelShadow);
+  SelectPanel(p, p.Windows.LabelWindow, kNoticePair);
+  p.host.console.ClearWindow();
+}
+
+// Stores the file's lines from slot 1 and shows the first six; returns the
+// number of lines stored.
+int ReadLabelLines(Program& p, host::TextReader& in) {
+  int stored = 0;
+  while (stored < kLastStoredLine && !in.AtEnd()) {
+    ++stored;
+    std::string line = in.ReadLine(kFileLineKept);
+    Slot(p, stored) = line.empty() ? " " : line;
+    if (stored <= kLastShownLine) {
+      p.host.console.GotoXY(2, stored + 1);
+      p.host.console.Write(Slot(p, stored));
+    }
+  }
+  return stored;
+}
+
+}  // namespace
+
+std::string LabelFileBytes(const CurrentLabelRecord& label) {
+  std::string bytes;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string& line = label.Lines[static_cast<std::size_t>(n)];
+    bytes += line.empty() ? " " : line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+bool SaveLabel(Program& p) {
+  ShowMessage(p, "SAVING LABEL", kNoticePair, 32);
+  if (!p.host.files.WriteFile(p.CurrentLabel.FileName, LabelFileBytes(p.CurrentLabel))) {
+    ShowMessage(p, kSaveFailed, kWarningPair, 19);
+    ErrorTone(p);
+    Pause(p, kFailurePauseMs);
+    return false;
+  }
+  Pause(p, 450);
+  p.CurrentLabel.Present = true;
+  p.CurrentLabel.Changed = false;
+  DrawLabelBox(p);
+  return true;
+}
+
+bool OpenLabelFile(Program& p, const std::string& name) {
+  p.LabelFile = p.host.files.OpenText(name);
+  return p.LabelFile != nullptr;
+}
+
+void ShowLabelNotFound(Program& p) {
+  ShowMessage(p, "NO LOAD: Label Not Found !", kNoticePair, 25);
+  ErrorTone(p);
+  Pause(p, 1700);
+}
+
+bool LoadLabel(Program& p) {
+  if (!p.LabelFile) {
+    ShowLabelNotFound(p);
+    return false;
+  }
+  ShowMessage(p, "LOADING LABEL", kNoticePair, 32);
+  Pause(p, 200);
+  HideMouse(p);
+  ClearLabelBox(p);
+  int last = ReadLabelLines(p, p.LabelFile->Reader());
+  p.LabelFile.reset();
+  ShowMouse(p);
+  for (; last < 5; ++last) Slot(p, last + 1).clear();
+  Slot(p, last + 1) = kEndMarker;
+  p.CurrentLabel.Present = true;
+  p.CurrentLabel.Changed = false;
+  return true;
+}
+
+bool ReloadLabel(Program& p) {
+  OpenLabelFile(p, p.CurrentLabel.FileName);
+  return LoadLabel(p);
+}
+
+bool DisplayedLabelUnfiled(Program& p) { return p.CurrentLabel.Present && !FileExists(p, p.CurrentLabel.FileName); }
+
+bool DisplayedLabelNeedsSaving(Program& p) {
+  const CurrentLabelRecord& label = p.CurrentLabel;
+  return label.Present && (label.Changed || label.FileName == "NEW.LAB" || DisplayedLabelUnfiled(p));
+}
+
+}  // namespace pronset

@@ -1,0 +1,15 @@
+#pragma once
+// The label retrieval screen: the stored labels listed, and a label asked for by name.
+#include "core/program.h"
+
+namespace pronset {
+
+// No label on display; the label files scanned and listed.
+void StartRetrieval(Program& p);
+
+// Asks for a label by name. Returns only with its file open on the label
+// file channel, FileName holding the name with ".LAB" and Present set;
+// every other way out (a new label, the bypass) goes to another screen.
+void RetrieveLabel(Program& p);
+
+}  // namespace pronset

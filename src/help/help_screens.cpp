@@ -5,6 +5,7 @@
 #include "core/control.h"
 #include "help/title_panel.h"
 #include "host/keyboard.h"
+#include "listing/listing.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
@@ -89,6 +90,7 @@ void PageThroughHelpFile(Program& p, host::TextReader& help) {
 void RestoreListWindow(Program& p) {
   ActivateWindow(p, p.Windows.ListWindow);
   p.host.console.ClearWindow();
+  ShowListing(p);
   ShowMouse(p);
 }
 

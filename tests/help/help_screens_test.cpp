@@ -23,6 +23,11 @@ struct Help : Session {
     host.PutFile("PRONSET4.HLP", file);
     return Call([&] { pronset::ShowHelpText(program); });
   }
+  int Tones(int hz) const {
+    int n = 0;
+    for (const auto& t : host.Tones()) n += t.hz == hz ? 1 : 0;
+    return n;
+  }
   // Frames of the help window's pauses: the screen as the user saw it while
   // the pager waited for a key is the frame before each key read.
   std::string HelpRow(const Frame& f, int row) const { return FrameText(f, 40, row, 36); }
@@ -71,7 +76,7 @@ TEST(HelpPager, EscOrARightClickAtABreakStops) {
   s.host.Esc().Keys("left over");
   EXPECT_EQ(s.Pager("one\r\n" + kBreak + "\r\ntwo\r\n" + kBreak + "\r\nthree\r\n"), Outcome::Returned);
   EXPECT_FALSE(s.host.ScriptUsedUp()) << "no second wait";
-  EXPECT_EQ(s.host.Tones().back().hz, 800);
+  EXPECT_GE(s.Tones(800), 1) << "a high click as the pager stops";
   Help clicked(true);
   clicked.host.Later().Click(60, 10, host::kRightButton);
   EXPECT_EQ(clicked.Pager("one\r\n" + kBreak + "\r\ntwo\r\n"), Outcome::Returned);
@@ -79,6 +84,7 @@ TEST(HelpPager, EscOrARightClickAtABreakStops) {
   leftClick.host.Later().Click(60, 10, host::kLeftButton);
   EXPECT_EQ(leftClick.Pager("one\r\n" + kBreak + "\r\ntwo\r\n"), Outcome::ScriptUsedUp);
   EXPECT_EQ(leftClick.Text(40, 3, 36), Padded(" two")) << "a left click turns the page";
+  EXPECT_EQ(leftClick.Tones(800), 0);
 }
 
 TEST(HelpPager, ALongLineIsCutToEightyAndWraps) {
@@ -163,6 +169,19 @@ TEST(InfoScreen, AClickOnTheTitlePanelFromTheMainMenuRunsNoCommand) {
   EXPECT_GE(s.FirstFrameShowing("  I N F O", 34, 23), 0);
   EXPECT_EQ(s.Text(34, 23, 9), "  M A I N");
   EXPECT_EQ(s.program.CommandKey, 'K');
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelpPager, TheListOfLabelsComesBackAfterTheText) {
+  Help s;
+  s.host.PutFile("LABEL.DAT", "2\r\n\r\nSMITH.LAB\r\n");
+  s.host.Keys(" ");
+  EXPECT_EQ(s.Pager("line one\r\nline two\r\n"), Outcome::Returned);
+  EXPECT_EQ(s.Text(42, 4, 9), "SMITH.LAB");
+  EXPECT_EQ(s.Text(40, 3, 36).find("line"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "label/panels.h"
 #include "label/redefine_menu.h"
 #include "listing/listing.h"
+#include "listing/sort_menu.h"
 #include "print/print_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
@@ -68,6 +69,8 @@ void RunMainMenuCommand(Program& p) {
       PrintMenu(p);
     case 'R':
       RedefineMenu(p);
+    case 'S':
+      SortMenu(p);
     case 'T':
       ShowListing(p);
       break;

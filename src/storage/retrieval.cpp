@@ -7,6 +7,7 @@
 #include "host/keyboard.h"
 #include "label/text_entry.h"
 #include "listing/listing.h"
+#include "listing/sort_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
@@ -107,14 +108,15 @@ void RetrieveLabel(Program& p) {
     switch (std::toupper(p.CommandKey)) {
       case 'N':
         StartLabelUnderName(p, name, badName);
+      case 'S':
+        SortMenu(p);
       case 'T':
         ShowListing(p);
         break;
       case host::kEsc:
         Bypass(p);
       default:
-        // A)nother name, the no-command key of a click, and S)orting,
-        // whose sort menu this build does not have: the prompt again.
+        // A)nother name, or the no-command key of a click: the prompt again.
         break;
     }
   }

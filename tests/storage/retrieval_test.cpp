@@ -92,8 +92,8 @@ TEST(Retrieval, EscBypassesToTheMainMenuWithNoLabel) {
   EXPECT_EQ(s.host.AttrAt(36, 10), 0x00) << "with its shadow";
 }
 
-TEST(Retrieval, AnotherNameAndSortingAskAgain) {
-  for (const std::string key : {"a", "A", "s", "S"}) {
+TEST(Retrieval, AnotherNameAsksAgain) {
+  for (const std::string key : {"a", "A"}) {
     Retrieval s;
     s.host.Line("nobody").Keys(key).Line("jones");
     EXPECT_EQ(s.Run(), std::nullopt) << key;

@@ -1,0 +1,88 @@
+#include "listing/sort_menu.h"
+
+#include <cctype>
+
+#include "core/control.h"
+#include "host/keyboard.h"
+#include "screen/hot_spots.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+#include "storage/label_directory.h"
+
+namespace pronset {
+
+namespace {
+
+constexpr std::size_t kLongestPrefix = 12;
+
+bool IsSortMenuKey(std::uint8_t key) {
+  return key == host::kEnter || key == host::kEsc || key == 'S' || key == 's' || key == 'L' || key == 'l';
+}
+
+void ShowSortMenu(Program& p) {
+  HideMouse(p);
+  ShowScreenTitle(p, "  S O R T");
+  LowClick(p);
+  ClearMessageLine(p);
+  p.host.console.WriteLine(kSortMenuLine);
+  ShowMouse(p);
+}
+
+void ReadSortCommand(Program& p) {
+  WaitKeyOrClick(p);
+  if (p.MouseState.AnyDown) {
+    HotSpotKey(p, "SORT");
+    return;
+  }
+  std::uint8_t key;
+  do {
+    key = ReadCommandKey(p);
+  } while (!IsSortMenuKey(key));
+  p.CommandKey = key;
+}
+
+void LabelSort(Program& p) {
+  HideMouse(p);
+  ClearMessageLine(p);
+  HighClick(p);
+  p.host.console.Write("             Enter As Many Chars As Possible (CR=Exit) : ");
+  ShowMouse(p);
+  const std::string prefix = p.host.console.ReadLine(p.host.keyboard, kLongestPrefix);
+  if (prefix.empty() || prefix == " ") return;
+  p.LabelDirectory.NamePrefix = prefix;
+  ScanLabelFiles(p);
+}
+
+void StandardSort(Program& p) {
+  HideMouse(p);
+  ClearMessageLine(p);
+  ShowMouse(p);
+  LowClick(p);
+  p.LabelDirectory.NamePrefix.clear();
+  ScanLabelFiles(p);
+}
+
+}  // namespace
+
+void SortMenu(Program& p) {
+  for (;;) {
+    ShowSortMenu(p);
+    ReadSortCommand(p);
+    switch (p.CommandKey) {
+      case host::kEsc:
+        GoToMainMenu();
+      case 'L': case 'l':
+        LabelSort(p);
+        break;
+      case 'S': case 's':
+        StandardSort(p);
+        break;
+      default:
+        // Enter, or a click on nothing: the menu again.
+        break;
+    }
+  }
+}
+
+}  // namespace pronset

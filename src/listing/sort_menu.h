@@ -1,0 +1,13 @@
+#pragma once
+// The sort menu: all label files, or those whose names begin with typed characters.
+#include "core/program.h"
+
+namespace pronset {
+
+inline constexpr const char* kSortMenuLine = "           ESC=Main         S)tandard Sort       L)abel Sort  ";
+
+// Shows the menu and runs one choice at a time until Esc, which goes to
+// the main menu.
+[[noreturn]] void SortMenu(Program& p);
+
+}  // namespace pronset

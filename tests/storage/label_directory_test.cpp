@@ -24,10 +24,10 @@ struct Directory : Session {
   }
 };
 
+// L0001.LAB, L0002.LAB, ... for i from 0 to 9999.
 std::string Name(int i) {
-  char name[13];
-  std::snprintf(name, sizeof name, "L%04d.LAB", i);
-  return name;
+  std::string digits = std::to_string(i);
+  return "L" + std::string(4 - digits.size(), '0') + digits + ".LAB";
 }
 
 TEST(ScanLabelFiles, InsertsTheNamesInByteOrderAsTheyArrive) {

@@ -118,14 +118,16 @@ int EditLineFor(int y) {
   }
 }
 
-}  // namespace
-
+// The key of the menu-line entry at pixel column x on a screen's menu
+// line, or NoCommandKey where the screen has no entry there.
 std::uint8_t MenuLineKey(const std::string& screenName, int x) {
   for (const MenuArea& area : kMenuAreas) {
     if (area.screen == screenName && x >= area.fromX && x <= area.toX) return area.key;
   }
   return NoCommandKey;
 }
+
+}  // namespace
 
 void HotSpotKey(Program& p, const std::string& screenName) {
   // A copy of the click: a pick may ask a question first, and its answer

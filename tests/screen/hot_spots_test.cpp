@@ -19,10 +19,13 @@ constexpr char kEsc = 27;
 // straight into MouseState as WaitKeyOrClick would leave it.
 struct Clicks : Session {
   Clicks() : Session(true) { Prepared(); }
-  void At(int column, int row, std::uint16_t buttons = host::kLeftButton) { AtPixel((column - 1) * 8, (row - 1) * 8, buttons); }
+  void At(int column, int row, std::uint16_t buttons = host::kLeftButton) {
+    AtPixel((column - 1) * 8, (row - 1) * 8, buttons);
+  }
   void AtPixel(int x, int y, std::uint16_t buttons = host::kLeftButton) {
-    program.MouseState = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), (buttons & host::kLeftButton) != 0,
-                          (buttons & host::kRightButton) != 0, (buttons & host::kMiddleButton) != 0, buttons != 0};
+    program.MouseState = {static_cast<std::uint16_t>(x),        static_cast<std::uint16_t>(y),
+                          (buttons & host::kLeftButton) != 0,   (buttons & host::kRightButton) != 0,
+                          (buttons & host::kMiddleButton) != 0, buttons != 0};
   }
   Outcome HotSpot(const std::string& screen) {
     return Call([&] { pronset::HotSpotKey(program, screen); });
@@ -57,33 +60,36 @@ TEST_P(MenuLine, EveryColumnOfRow24GivesItsKey) {
   EXPECT_EQ(column, 81) << "the runs cover the whole row";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Screens, MenuLine,
     testing::Values(
-        MenuLineCase{"MAIN", {{2, 'K'}, {12, kEsc}, {20, 'C'}, {29, 'F'}, {37, 'S'}, {43, 'H'}, {51, 'P'}, {62, 'R'},
-                              {75, 'T'}, {80, 'K'}}},
-        MenuLineCase{"FILING", {{2, 'K'}, {13, kEsc}, {31, 'C'}, {47, 'D'}, {59, 'N'}, {66, 'S'}, {75, 'L'}, {80, 'K'}}},
+        MenuLineCase{"MAIN", {{2, 'K'}, {12, kEsc}, {20, 'C'}, {29, 'F'}, {37, 'S'}, {43, 'H'}, {51, 'P'},
+                              {62, 'R'}, {75, 'T'}, {80, 'K'}}},
+        MenuLineCase{"FILING", {{2, 'K'}, {13, kEsc}, {31, 'C'}, {47, 'D'}, {59, 'N'}, {66, 'S'}, {75, 'L'},
+                                {80, 'K'}}},
         MenuLineCase{"SORT", {{2, 'K'}, {20, kEsc}, {30, 'K'}, {44, 'S'}, {51, 'K'}, {75, 'L'}, {80, 'K'}}},
         MenuLineCase{"HELP", {{2, 'K'}, {23, kEsc}, {31, 'K'}, {44, 'H'}, {52, 'K'}, {75, 'P'}, {80, 'K'}}},
-        MenuLineCase{"PRINT",
-                     {{2, 'K'}, {11, kEsc}, {13, 'K'}, {27, 'P'}, {29, 'K'}, {56, 'S'}, {58, 'K'}, {75, 'A'}, {80, 'K'}}},
-        MenuLineCase{"REDEFINE", {{2, 'K'}, {14, kEsc}, {22, 'F'}, {31, 'W'}, {38, '<'}, {44, '>'}, {51, '-'}, {57, '+'},
-                                  {64, 'E'}, {75, 'R'}, {80, 'K'}}},
+        MenuLineCase{"PRINT", {{2, 'K'}, {11, kEsc}, {13, 'K'}, {27, 'P'}, {29, 'K'}, {56, 'S'}, {58, 'K'},
+                               {75, 'A'}, {80, 'K'}}},
+        MenuLineCase{"REDEFINE", {{2, 'K'}, {14, kEsc}, {22, 'F'}, {31, 'W'}, {38, '<'}, {44, '>'}, {51, '-'},
+                                  {57, '+'}, {64, 'E'}, {75, 'R'}, {80, 'K'}}},
         MenuLineCase{"ALL_PRINT", {{2, 'K'}, {17, kEsc}, {22, 'K'}, {35, 'A'}, {55, 'K'}, {74, 'F'}, {80, 'K'}}},
         MenuLineCase{"INIT_LOAD", {{2, 'K'}, {18, 'A'}, {30, 'N'}, {46, 'T'}, {58, 'S'}, {75, kEsc}, {80, 'K'}}},
         MenuLineCase{"DELETE_FILE", {{80, 'K'}}}, MenuLineCase{"NUL", {{80, 'K'}}},
         MenuLineCase{"GET_FILE", {{80, 'K'}}}, MenuLineCase{"FROM_SORT", {{80, 'K'}}},
         MenuLineCase{"TO_SORT", {{80, 'K'}}}, MenuLineCase{"EDIT", {{80, 'K'}}}),
     [](const auto& test) { return std::string(test.param.screen); });
+// clang-format on
 
 TEST(HotSpots, TheMenuLineComparesTheWholePixelPosition) {
   struct Case {
     const char* screen;
     int x;
     char key;
-  } cases[] = {{"MAIN", 15, 'K'},      {"MAIN", 16, kEsc},     {"MAIN", 92, kEsc},     {"MAIN", 93, 'C'},
-               {"MAIN", 592, 'T'},     {"MAIN", 593, 'K'},     {"PRINT", 80, kEsc},    {"PRINT", 81, 'K'},
-               {"PRINT", 103, 'K'},    {"PRINT", 104, 'P'},    {"ALL_PRINT", 584, 'F'}, {"ALL_PRINT", 585, 'K'},
+  } cases[] = {{"MAIN", 15, 'K'},      {"MAIN", 16, kEsc},    {"MAIN", 92, kEsc},      {"MAIN", 93, 'C'},
+               {"MAIN", 592, 'T'},     {"MAIN", 593, 'K'},    {"PRINT", 80, kEsc},     {"PRINT", 81, 'K'},
+               {"PRINT", 103, 'K'},    {"PRINT", 104, 'P'},   {"ALL_PRINT", 584, 'F'}, {"ALL_PRINT", 585, 'K'},
                {"REDEFINE", 300, '<'}, {"REDEFINE", 301, '>'}};
   for (const Case& k : cases) {
     Clicks s;
@@ -147,7 +153,8 @@ TEST(HotSpots, TheEditPromptTakesALabelRow) {
   struct Case {
     int column, row;
     int line;  // -1: the line number keeps the value it had
-  } cases[] = {{3, 4, 1}, {35, 8, 5}, {20, 6, 3}, {10, 3, 0}, {10, 9, 0}, {10, 24, 0}, {2, 5, -1}, {36, 5, -1}, {60, 24, -1}};
+  } cases[] = {{3, 4, 1},   {35, 8, 5}, {20, 6, 3},  {10, 3, 0},  {10, 9, 0},
+               {10, 24, 0}, {2, 5, -1}, {36, 5, -1}, {60, 24, -1}};
   for (const Case& k : cases) {
     Clicks s;
     s.program.EditLineNumber = 7;
@@ -163,7 +170,7 @@ TEST(HotSpots, TheTitlePanelShowsTheInformationScreenOnTheMainAndHelpMenus) {
     const char* screen;
     int column, row;
     bool shows;
-  } cases[] = {{"MAIN", 3, 19, true},   {"HELP", 35, 21, true},   {"MAIN", 20, 20, true},
+  } cases[] = {{"MAIN", 3, 19, true},     {"HELP", 35, 21, true},  {"MAIN", 20, 20, true},
                {"FILING", 10, 20, false}, {"MAIN", 36, 20, false}, {"HELP", 10, 22, false}};
   for (const Case& k : cases) {
     Clicks s;
@@ -242,6 +249,7 @@ TEST_P(ListPick, TheEntryUnderTheClickGoesWhereTheScreenTakesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListPick,
+    // clang-format off
     testing::Values(PickCase{"main_left_column_top", "MAIN", 2, 42, 4, 32},
                     PickCase{"main_right_column_bottom", "MAIN", 2, 57, 18, 61},
                     PickCase{"left_column_last_cell", "FILING", 2, 56, 10, 38},
@@ -261,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"below_the_names", "MAIN", 2, 45, 19, -1},
                     PickCase{"left_of_the_names", "MAIN", 2, 41, 4, -1},
                     PickCase{"right_of_the_names", "MAIN", 2, 72, 4, -1}),
+    // clang-format on
     [](const auto& test) { return std::string(test.param.name); });
 
 // The save question comes before the pick looks at the entry. Its answers,

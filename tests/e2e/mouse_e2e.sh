@@ -137,6 +137,12 @@ for family in xterm-256color screen-256color; do
   row 23 | grep -qF "R E D E F I N E" || fail "a middle click left the redefine menu"
   click 2 10 10
   wait_row 24 "$main_menu"
+  # At the exit question the middle button answers as Enter does: no.
+  tm send-keys -t e2e Escape
+  wait_for "CONFIRM EXIT (y/N)?" 5
+  click 1 40 10
+  wait_row 23 "M A I N"
+  wait_row 24 "$main_menu"
   # Held down on "ESC=Quit": the main menu takes it as Esc, and the exit
   # question still finds the left button down, which answers yes.
   report press 0 5 24

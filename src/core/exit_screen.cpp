@@ -1,6 +1,5 @@
 #include "core/control.h"
 #include "core/main_menu.h"
-#include "host/keyboard.h"
 #include "label/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"

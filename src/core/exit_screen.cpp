@@ -1,12 +1,12 @@
 #include "core/control.h"
 #include "core/main_menu.h"
-#include "host/keyboard.h"
 #include "label/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "screen/yes_no.h"
 #include "storage/label_file.h"
 #include "storage/save_dialogue.h"
 
@@ -28,13 +28,7 @@ bool AskConfirmExit(Program& p) {
   HighClick(p);
   WriteAt(p, "CONFIRM EXIT (y/N)? ", kNoticePair, 28, 1);
   ShowMouse(p);
-  WaitKeyOrClick(p);
-  if (p.MouseState.AnyDown) {
-    if (p.MouseState.RightDown) return false;
-    return p.MouseState.LeftDown;
-  }
-  ReadAnswerKey(p);
-  return p.CommandKey == 'Y' || p.CommandKey == 'y';
+  return IsYes(ReadYesNo(p));
 }
 
 // Row 10 of the farewell: EXITING THE PRONSET, letters one column apart.

@@ -90,6 +90,11 @@ class MouseTracker {
   // the position of the last event inside the screen.
   MouseRegisters Read();
 
+  // A key was read. The program does not read the mouse while it reads
+  // keys, so a click made meanwhile is dropped rather than taken by a later
+  // screen; a button still held counts at the next reading.
+  void KeyRead() { latched_ = 0; }
+
   // Function 0: buttons up, pointer hidden, position at the centre cell
   // (column 41, row 13, that is X 320, Y 96).
   void Reset();

@@ -515,6 +515,7 @@ std::uint8_t TerminalHost::ReadKey() {
   }
   const std::uint8_t b = t.keys.front();
   t.keys.pop_front();
+  t.mouse.KeyRead();
   return b;
 }
 

@@ -3,11 +3,11 @@
 
 namespace pronset {
 
-// The answer to a yes/no question shown on the message line: waits for a
-// key or a click. A left click is yes; a right click (which wins when both
-// buttons are down) or a click of the middle button alone is no. Without a
-// click the key is read with ReadAnswerKey: Y and y are yes, ENTER is yes
-// only when `enterIsYes`, and ESC, N and n are no.
+// The answer to a yes/no question shown on the message line, read with
+// ReadYesNo: a left click is yes, a right click (which wins when both
+// buttons are down) is no, and the middle button alone answers as ENTER
+// does. Y and y are yes, ENTER is yes only when `enterIsYes`, and ESC, N
+// and n are no.
 bool AnsweredYes(Program& p, bool enterIsYes);
 
 }  // namespace pronset

@@ -1,10 +1,12 @@
 #include "screen/hot_spots.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "help/help_screens.h"
 #include "host/keyboard.h"
+#include "listing/picks.h"
 #include "screen/tones.h"
 
 namespace pronset {
@@ -64,6 +66,47 @@ std::uint8_t RedefinePanelKey(int x, int y) {
   return NoCommandKey;
 }
 
+// The list window's names, 15 to a column on rows 4 to 18, 30 to a page.
+constexpr int kNamesPerPage = 30;
+
+// The entry of LabelDirectory that a click at (x, y) names; none outside
+// the two columns of names.
+std::optional<int> ListEntryAt(const Program& p, int x, int y) {
+  if (y < 24 || y > 136) return std::nullopt;
+  const int pageStart = (p.ListPage - 1) * kNamesPerPage;
+  if (x >= 328 && x <= 447) return pageStart + y / 8 - 1;
+  if (x >= 448 && x <= 560) return pageStart + y / 8 + 14;
+  return std::nullopt;
+}
+
+// What a pick does depends on the screen that waits: the delete prompt
+// takes the name to delete, the range prompts a bound, every other screen
+// loads the label.
+void PickOnScreen(Program& p, const std::string& screenName) {
+  if (screenName == "DELETE_FILE") {
+    PickErase(p, p.PickIndex);
+  } else if (screenName == "FROM_SORT") {
+    PickRange(p, p.PickIndex, "FROM");
+  } else if (screenName == "TO_SORT") {
+    PickRange(p, p.PickIndex, "TO");
+  } else {
+    PickLoad(p, p.PickIndex);
+  }
+}
+
+// The click targets of the desktop's panels that no menu line names: the
+// page indicator and the settings panel on the main menu, the settings
+// panel's lines and marks on the redefine menu.
+std::optional<std::uint8_t> DesktopPanelKey(const std::string& screenName, const MouseStateRecord& m) {
+  if (!m.LeftDown) return std::nullopt;
+  if (screenName == "MAIN") {
+    if (m.X >= 384 && m.X <= 512 && m.Y == 160) return 'T';
+    if (m.X >= 16 && m.X <= 272 && m.Y >= 88 && m.Y <= 120) return 'R';
+  }
+  if (screenName == "REDEFINE" && m.Y >= 88 && m.Y <= 112) return RedefinePanelKey(m.X, m.Y);
+  return std::nullopt;
+}
+
 int EditLineFor(int y) {
   switch (y) {
     case 24: return 1;
@@ -75,8 +118,8 @@ int EditLineFor(int y) {
   }
 }
 
-}  // namespace
-
+// The key of the menu-line entry at pixel column x on a screen's menu
+// line, or NoCommandKey where the screen has no entry there.
 std::uint8_t MenuLineKey(const std::string& screenName, int x) {
   for (const MenuArea& area : kMenuAreas) {
     if (area.screen == screenName && x >= area.fromX && x <= area.toX) return area.key;
@@ -84,37 +127,39 @@ std::uint8_t MenuLineKey(const std::string& screenName, int x) {
   return NoCommandKey;
 }
 
+}  // namespace
+
 void HotSpotKey(Program& p, const std::string& screenName) {
-  const MouseStateRecord& m = p.MouseState;
+  // A copy of the click: a pick may ask a question first, and its answer
+  // reads the mouse again.
+  MouseStateRecord m = p.MouseState;
   if (m.RightDown) {
     p.CommandKey = host::kEsc;
     Pause(p, 100);
     return;
   }
-  const bool onMain = screenName == "MAIN";
-  if (onMain && m.LeftDown && m.X >= 384 && m.X <= 512 && m.Y == 160) {
-    p.CommandKey = 'T';
+  if (m.LeftDown) {
+    if (const std::optional<int> entry = ListEntryAt(p, m.X, m.Y)) {
+      // A pick that comes back (an empty slot, or a name taken for a
+      // prompt) goes on to the tests below, which give no command there.
+      p.PickIndex = *entry;
+      PickOnScreen(p, screenName);
+    }
+  }
+  if (const std::optional<std::uint8_t> key = DesktopPanelKey(screenName, m)) {
+    p.CommandKey = *key;
     return;
   }
-  if (onMain && m.LeftDown && m.X >= 16 && m.X <= 272 && m.Y >= 88 && m.Y <= 120) {
-    p.CommandKey = 'R';
-    return;
-  }
-  if (screenName == "REDEFINE" && m.LeftDown && m.Y >= 88 && m.Y <= 112) {
-    p.CommandKey = RedefinePanelKey(m.X, m.Y);
-    return;
-  }
-  if (m.LeftDown && m.X >= 16 && m.X <= 272 && m.Y >= 144 && m.Y <= 160 && (onMain || screenName == "HELP")) {
+  if (m.LeftDown && m.X >= 16 && m.X <= 272 && m.Y >= 144 && m.Y <= 160 &&
+      (screenName == "MAIN" || screenName == "HELP")) {
     // The information screen parks the position where no target lies, so
     // the tests below give no command.
     ShowInfoScreen(p);
+    m = p.MouseState;
   }
   if (screenName == "EDIT" && m.X >= 16 && m.X <= 272) p.EditLineNumber = EditLineFor(m.Y);
-  if (!m.LeftDown || m.Y != 184 || m.X <= 15 || m.X >= 593) {
-    p.CommandKey = NoCommandKey;
-    return;
-  }
-  p.CommandKey = MenuLineKey(screenName, m.X);
+  const bool onMenuLine = m.LeftDown && m.Y == 184 && m.X > 15 && m.X < 593;
+  p.CommandKey = onMenuLine ? MenuLineKey(screenName, m.X) : NoCommandKey;
 }
 
 }  // namespace pronset

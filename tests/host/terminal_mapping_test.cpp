@@ -126,7 +126,7 @@ TEST(TerminalColours, PairsAreHandedOutOnceAndRunOut) {
 // A step of a mouse script: an event, or a reading (function 3) with the
 // buttons it must report.
 struct MouseStep {
-  enum Kind { Press, Release, Click, Read } kind;
+  enum Kind { Press, Release, Click, Read, KeyRead } kind;
   std::uint16_t button = 0;  // for events: the button; for readings: the bits
   int column = 10, row = 5;
 };
@@ -162,6 +162,12 @@ TEST(TerminalMouse, ButtonsAreDownFromPressToReleaseAndClicksAreNotLost) {
        {{S::Release, kLeftButton, 90, 5}, {S::Read, 0}}},
       {"release outside the screen still releases",
        {{S::Press, kLeftButton}, {S::Read, kLeftButton}, {S::Release, kLeftButton, 90, 30}, {S::Read, 0}}},
+      {"click while a key is read is dropped",
+       {{S::Press, kLeftButton}, {S::Release, kLeftButton}, {S::KeyRead}, {S::Read, 0}}},
+      {"button held while a key is read still counts",
+       {{S::Press, kLeftButton}, {S::KeyRead}, {S::Read, kLeftButton}, {S::Release, kLeftButton}, {S::Read, 0}}},
+      {"unseen press released after a key read is a click",
+       {{S::KeyRead}, {S::Release, kMiddleButton}, {S::Read, kMiddleButton}}},
       {"second click after the first was read",
        {{S::Click, kLeftButton}, {S::Read, kLeftButton}, {S::Press, kLeftButton},
         {S::Release, kLeftButton}, {S::Read, kLeftButton}, {S::Read, 0}}},
@@ -175,6 +181,7 @@ TEST(TerminalMouse, ButtonsAreDownFromPressToReleaseAndClicksAreNotLost) {
         case S::Press: tracker.Event(step.button, MouseAction::Press, step.column, step.row); break;
         case S::Release: tracker.Event(step.button, MouseAction::Release, step.column, step.row); break;
         case S::Click: tracker.Event(step.button, MouseAction::Click, step.column, step.row); break;
+        case S::KeyRead: tracker.KeyRead(); break;
         case S::Read:
           EXPECT_EQ(tracker.Read().bx, step.button) << script.name << ", step " << stepNo;
           break;

@@ -232,3 +232,31 @@ TEST(RedefineMenu, FontStepFromEightOffersTheFontTest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Row 14 of the screen holds the COPIES marks of the settings panel and,
+// further right, a name of the list window: a click there only picks.
+// Where the list has no name the click gives nothing, and the menu waits
+// again, for the right click that leaves it.
+TEST(RedefineMenu, AClickOnRow14InTheListWindowOnlyPicks) {
+  for (const bool named : {true, false}) {
+    Redefine s(true);
+    pronset::LabelDirectoryRecord& d = s.program.LabelDirectory;
+    d.Count = named ? 12 : 11;  // entry 12 stands on row 14 of the first page
+    for (int entry = 2; entry <= d.Count; ++entry) {
+      d.Names[static_cast<std::size_t>(entry)] = "N" + std::to_string(entry) + ".LAB";
+    }
+    s.host.PutFile("N12.LAB", "Twelve\r\n");
+    s.program.ListPage = 1;
+    s.program.ListComplete = true;
+    s.host.Later().Click(55, 14).Later().Click(5, 24, host::kRightButton);
+    EXPECT_EQ(s.Call([&] { pronset::RedefineMenu(s.program); }), Outcome::WentToMainMenu);
+    EXPECT_EQ(s.program.PrintOptions.Copies, 1) << named;
+    EXPECT_EQ(s.program.CurrentLabel.Present, named);
+    EXPECT_EQ(s.program.CurrentLabel.Lines[1], named ? "Twelve" : " ");
+    EXPECT_EQ(s.host.ScriptUsedUp(), !named) << "the right click is left over after a pick";
+  }
+}
+
+}  // namespace

@@ -131,6 +131,36 @@ TEST(PrintMenu, ARightClickOnTheSecondMenuGoesToTheMainMenu) {
   EXPECT_TRUE(s.host.ScriptUsedUp());
 }
 
+// A left click agrees to the change, a right click refuses it, and the
+// middle button alone answers as ENTER does: yes at "(Y/n)", no at "(y/N)".
+TEST(PrintMenu, ClicksAnswerTheRuleQuestions) {
+  struct Case {
+    const char* name;
+    int font;
+    std::string menuKeys;
+    std::uint16_t buttons;
+    int fontAfter;
+    bool twoColumnsAfter;
+  } cases[] = {
+      {"single_width_left", 5, "P", host::kLeftButton, 5, false},
+      {"single_width_middle", 5, "P", host::kMiddleButton, 5, false},
+      {"single_width_right", 5, "P", host::kRightButton, 5, true},
+      {"single_width_both", 5, "P", host::kLeftButton | host::kRightButton, 5, true},
+      {"bold_font_left", 6, "A\x1b", host::kLeftButton, 1, true},
+      {"bold_font_right", 6, "A\x1b", host::kRightButton, 6, true},
+  };
+  for (const Case& c : cases) {
+    PrintSession s(true);
+    s.Label(std::string(18, 'a')).Options(c.font, true);
+    // The click answers the question; ESC refuses CONFIRM PRINT, if it comes.
+    s.host.Keys(c.menuKeys).Click(10, 10, c.buttons).Esc();
+    EXPECT_EQ(s.Call([&] { pronset::PrintMenu(s.program); }), Outcome::WentToMainMenu) << c.name;
+    EXPECT_EQ(s.program.PrintOptions.FontIndex, c.fontAfter) << c.name;
+    EXPECT_EQ(s.program.PrintOptions.TwoColumns, c.twoColumnsAfter) << c.name;
+    EXPECT_EQ(s.host.Printer().ByteCount(), 0u) << c.name;
+  }
+}
+
 TEST(PrintMenu, TheMainMenusPOpensItAndTheTypedFirstLabelIsNotPrintable) {
   testing_support::Session s;
   s.ToMainMenu();

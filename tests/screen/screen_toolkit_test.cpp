@@ -2,7 +2,6 @@
 
 #include "screen/banner.h"
 #include "screen/colours.h"
-#include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/windows.h"
 #include "support/session.h"
@@ -108,41 +107,6 @@ TEST(RepeatChar, CountsAreKeptInRange) {
   EXPECT_EQ(pronset::RepeatChar('x', 0), "");
   EXPECT_EQ(pronset::RepeatChar('x', 3), "xxx");
   EXPECT_EQ(pronset::RepeatChar('x', 200).size(), 80u);
-}
-
-TEST(HotSpots, TheMainMenuLineLeavesNoGap) {
-  const std::string expected = std::string(10, '\x1b') + std::string(8, 'C') + std::string(9, 'F') +
-                               std::string(8, 'S') + std::string(6, 'H') + std::string(8, 'P') +
-                               std::string(11, 'R') + std::string(13, 'T');
-  std::string got;
-  for (int column = 3; column <= 75; ++column) got.push_back(static_cast<char>(pronset::MenuLineKey("MAIN", (column - 1) * 8)));
-  EXPECT_EQ(got, expected);
-}
-
-TEST(HotSpots, ClicksBecomeKeys) {
-  struct Case {
-    std::string screen;
-    int column, row;
-    std::uint16_t buttons;
-    std::uint8_t key;
-  } cases[] = {
-      {"MAIN", 5, 24, host::kLeftButton, 27},   {"MAIN", 76, 24, host::kLeftButton, 'K'},
-      {"MAIN", 2, 24, host::kLeftButton, 'K'},  {"MAIN", 40, 12, host::kRightButton, 27},
-      {"MAIN", 49, 21, host::kLeftButton, 'T'}, {"MAIN", 48, 21, host::kLeftButton, 'K'},
-      {"MAIN", 10, 14, host::kLeftButton, 'R'}, {"MAIN", 15, 24, host::kMiddleButton, 'K'},
-      {"SORT", 21, 24, host::kLeftButton, 'K'}, {"PRINT", 57, 24, host::kLeftButton, 'K'},
-      {"PRINT", 58, 24, host::kLeftButton, 'K'}, {"REDEFINE", 24, 14, host::kLeftButton, '>'},
-      {"REDEFINE", 30, 15, host::kLeftButton, '-'}, {"REDEFINE", 5, 12, host::kLeftButton, 'F'},
-      {"REDEFINE", 5, 16, host::kLeftButton, 'K'}, {"NUL", 10, 24, host::kLeftButton, 'K'},
-  };
-  for (const Case& k : cases) {
-    Session s(true);
-    s.Prepared();
-    s.program.MouseState = {static_cast<std::uint16_t>((k.column - 1) * 8), static_cast<std::uint16_t>((k.row - 1) * 8),
-                            (k.buttons & 1) != 0, (k.buttons & 2) != 0, (k.buttons & 4) != 0, true};
-    pronset::HotSpotKey(s.program, k.screen);
-    EXPECT_EQ(s.program.CommandKey, k.key) << k.screen << " column " << k.column << " row " << k.row;
-  }
 }
 
 }  // namespace

@@ -191,6 +191,45 @@ TEST(DeleteLabel, ARightClickAtThePromptDeletesNothing) {
   EXPECT_EQ(s.Text(3, 24, 71), pronset::kFilingMenuLine);
 }
 
+// At the filing menu's questions a left click is yes and a right click no;
+// at the delete prompt a click on a listed name picks it.
+TEST(FilingMenu, ClicksAnswerItsQuestions) {
+  struct Case {
+    const char* name;
+    std::string keys;  // the command, and a typed name
+    bool pickInList;   // a click on SMITH.LAB at the delete prompt
+    std::uint16_t answer;
+    bool deletes;
+  } cases[] = {
+      {"clear_all_left", "c", false, host::kLeftButton, true},
+      {"clear_all_right", "c", false, host::kRightButton, false},
+      {"delete_typed_left", "dsmith\r", false, host::kLeftButton, true},
+      {"delete_typed_right", "dsmith\r", false, host::kRightButton, false},
+      {"delete_picked_left", "d", true, host::kLeftButton, true},
+      {"delete_picked_right", "d", true, host::kRightButton, false},
+  };
+  for (const Case& c : cases) {
+    Filing s({"SMITH.LAB"}, true);
+    pronset::LabelDirectoryRecord& listed = s.program.LabelDirectory;
+    listed.Count = 2;
+    listed.Names[2] = "SMITH.LAB";
+    s.program.ListPage = 1;
+    s.program.ListComplete = true;
+    s.host.Keys(c.keys);
+    if (c.pickInList) s.host.Later().Click(45, 4);
+    s.host.Later().Click(60, 10, c.answer);
+    const bool clearsAll = c.keys == "c" && c.deletes;
+    EXPECT_EQ(s.Run(), clearsAll ? Outcome::WentToMainMenu : Outcome::ScriptUsedUp) << c.name;
+    EXPECT_EQ(s.Has("SMITH.LAB"), !c.deletes) << c.name;
+    if (c.pickInList) {
+      EXPECT_GT(s.ShownMs("Delete SMITH.LAB,  ARE YOU SURE (y/N)? ", 19, 24), 0) << c.name;
+    }
+    if (!clearsAll) {
+      EXPECT_EQ(s.Text(3, 24, 71), pronset::kFilingMenuLine) << c.name << ": the menu again";
+    }
+  }
+}
+
 TEST(DeleteLabel, AFileThatCannotBeDeletedIsReported) {
   Filing s({"SMITH.LAB"});
   s.host.Files().FailDeletesOf("SMITH.LAB");

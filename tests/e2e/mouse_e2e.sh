@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Runs the real pronset4 in tmux at 80 x 25 and drives it with mouse
+# reports written into the pane, in both encodings that ncurses reads:
+# SGR (ESC [ < b ; column ; row M, release with m) for TERM=xterm-256color,
+# and the older X10 form (ESC [ M, then 32 + button, 32 + column, 32 + row;
+# a release is button code 3) for TERM=screen-256color. Then once without
+# mouse support (TERM=vt100).
+#   usage: mouse_e2e.sh path/to/pronset4 path/to/demo
+set -euo pipefail
+binary=$(realpath "$1")
+demo=$(realpath "$2")
+work=$(mktemp -d)
+run=0
+socket="pronset-mouse-$$-$run"
+term=""
+tm() { tmux -L "$socket" "$@"; }
+cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($term): $*" >&2
+  echo "--- screen ---" >&2
+  tm capture-pane -p -t e2e 2>/dev/null >&2 || true
+  exit 1
+}
+
+screen_text() { tm capture-pane -p -t e2e; }
+row() { screen_text | sed -n "${1}p"; }
+
+# Waits until the pane shows a text (fixed string), up to $2 seconds.
+wait_for() {
+  local text=$1 limit=${2:-20} i
+  for ((i = 0; i < limit * 10; i++)); do
+    screen_text 2>/dev/null | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  fail "did not see: $text"
+}
+
+# Waits until row $1 shows a text.
+wait_row() {
+  local r=$1 text=$2 i
+  for ((i = 0; i < 100; i++)); do
+    row "$r" 2>/dev/null | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  fail "row $r did not show: $text"
+}
+
+wait_exit() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ -s "$1/rc" ] && return 0
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
+
+# Starts pronset4 in a fresh copy of the demo under TERM=$1; its exit code
+# lands in rc. Each run gets a tmux server of its own.
+start() {
+  term=$1
+  tm kill-server 2>/dev/null || true
+  run=$((run + 1))
+  socket="pronset-mouse-$$-$run"
+  dir="$work/run$run"
+  cp -r "$demo" "$dir"
+  tm -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+    "cd '$dir' && TERM=$term '$binary'; echo \$? > rc; sleep 60"
+}
+
+# A mouse report: press or release of button $2 (0 left, 1 middle, 2 right)
+# at column $3, row $4.
+report() {
+  local action=$1 b=$2 c=$3 r=$4
+  if [[ $term == xterm* ]]; then
+    local end=M
+    [ "$action" = release ] && end=m
+    tm send-keys -t e2e -l $'\e'"[<$b;$c;$r$end"
+  else
+    [ "$action" = release ] && b=3
+    tm send-keys -t e2e -H 1b 5b 4d "$(printf %x $((32 + b)))" "$(printf %x $((32 + c)))" "$(printf %x $((32 + r)))"
+  fi
+}
+click() { report press "$@"; report release "$@"; }
+
+main_menu="ESC=Quit  C)lean  F)iling  S)ort  H)elp  P)rint  R)edefine  T)urn Page"
+filing_menu="ESC=Main  C)lear ALL Labels  D)elete Label  N)ew Label  S)ave  L)oad"
+
+for family in xterm-256color screen-256color; do
+  start "$family"
+  wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
+  row 1 | grep -qF " ▄▄▄▄ M ▄" || fail "the banner shows no mouse mark"
+  row 14 | grep -qF "(+)   (-)" || fail "the settings panel shows no marks"
+  # A click on GREEN.LAB, the second listed name, at the retrieval prompt
+  # loads that label and goes to the main menu.
+  click 0 42 5
+  wait_row 24 "$main_menu"
+  wait_row 16 " FILE   : GREEN.LAB"
+  row 4 | grep -qF "Dr P. Green" || fail "GREEN.LAB is not on display"
+  # F)iling, then a right click back to the main menu.
+  click 0 25 24
+  wait_for "F I L I N G" 5
+  wait_row 24 "$filing_menu"
+  click 2 60 10
+  wait_for "M A I N" 5
+  wait_row 24 "$main_menu"
+  # A click on SMITH.LAB, the fourth name, from the main menu.
+  click 0 45 7
+  wait_row 16 " FILE   : SMITH.LAB"
+  row 4 | grep -qF "Mr John Smith" || fail "SMITH.LAB is not on display"
+  # A press and release in one write is one click: the settings panel
+  # opens the redefine menu, and a click on the (+) of COPIES adds one.
+  if [[ $term == xterm* ]]; then
+    tm send-keys -t e2e -l $'\e[<0;10;13M\e[<0;10;13m'
+  else
+    tm send-keys -t e2e -H 1b 5b 4d 20 2a 2d 1b 5b 4d 23 2a 2d
+  fi
+  wait_for "R E D E F I N E" 5
+  click 0 24 14
+  wait_row 14 " COPIES : 2 "
+  # A click made while a line is typed is no command for the next screen:
+  # E)dit, "0" with a click on the (+) before Enter, and the copies stay.
+  tm send-keys -t e2e e
+  wait_for "Which Line To Edit (0 TO EXIT)?" 5
+  tm send-keys -t e2e 0
+  sleep 0.5
+  click 0 24 14
+  sleep 0.5
+  tm send-keys -t e2e Enter
+  wait_row 24 "ESC=Main   F)ont   W)idth   < Copies >   - Spaces +  E)dit  R)eset"
+  sleep 1
+  row 14 | grep -qF " COPIES : 2 " || fail "a click during the line input was taken later"
+  # The middle button alone gives no command: on "ESC=Main" the menu stays.
+  click 1 5 24
+  sleep 1
+  row 23 | grep -qF "R E D E F I N E" || fail "a middle click left the redefine menu"
+  click 2 10 10
+  wait_row 24 "$main_menu"
+  # At the exit question the middle button answers as Enter does: no.
+  tm send-keys -t e2e Escape
+  wait_for "CONFIRM EXIT (y/N)?" 5
+  click 1 40 10
+  wait_row 23 "M A I N"
+  wait_row 24 "$main_menu"
+  # Held down on "ESC=Quit": the main menu takes it as Esc, and the exit
+  # question still finds the left button down, which answers yes.
+  report press 0 5 24
+  wait_exit "$dir"
+  [ "$(cat "$dir/rc")" = 0 ] || fail "exit code $(cat "$dir/rc"), expected 0"
+done
+
+# Without mouse support in the terminal the program runs as without a
+# mouse driver.
+start vt100
+wait_for "MOUSE: No Mouse Driver Installed/Found..." 10
+wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
+row 1 | grep -qF " ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄P" || fail "the banner shows a mouse mark"
+row 14 | grep -qF "(+)" && fail "the settings panel shows the click marks"
+tm send-keys -t e2e -l "green"
+tm send-keys -t e2e Enter
+wait_row 16 " FILE   : GREEN.LAB"
+tm send-keys -t e2e Escape
+wait_for "CONFIRM EXIT (y/N)?" 5
+tm send-keys -t e2e y
+wait_exit "$dir"
+[ "$(cat "$dir/rc")" = 0 ] || fail "exit code $(cat "$dir/rc"), expected 0"
+echo "e2e mouse: ok"

@@ -44,9 +44,15 @@ std::string Capitals(std::string text) {
   return text;
 }
 
-void ShowPrompt(Program& p, std::string_view prompt, int column) {
+// A prompt of the range, written after what the message line already
+// holds, or on a cleared one.
+void ShowPrompt(Program& p, std::string_view prompt, int column, bool clearFirst) {
   HideMouse(p);
-  ActivateWindow(p, p.Windows.MessageLine);
+  if (clearFirst) {
+    ClearMessageLine(p);
+  } else {
+    ActivateWindow(p, p.Windows.MessageLine);
+  }
   WriteAt(p, std::string(prompt), kNoticePair, column, 1);
   HighClick(p);
   ShowMouse(p);
@@ -79,14 +85,12 @@ void AskRangeBounds(Program& p) {
   p.RangeFirst.clear();
   p.RangeLast.clear();
   p.PickedFromList = false;
-  HideMouse(p);
-  ClearMessageLine(p);
-  ShowPrompt(p, kFromPrompt, kFromColumn);
+  ShowPrompt(p, kFromPrompt, kFromColumn, true);
   ReadBound(p, p.RangeFirst, "FROM_SORT");
   if (IsNoName(p.RangeFirst)) GoToMainMenu();
   p.RangeFirst = Capitals(p.RangeFirst);
   ShowPickedBound(p, p.RangeFirst, kFromPrompt, kFromColumn);
-  ShowPrompt(p, kToPrompt, kToColumn);
+  ShowPrompt(p, kToPrompt, kToColumn, false);
   ReadBound(p, p.RangeLast, "TO_SORT");
   if (IsNoName(p.RangeLast)) p.RangeLast = p.RangeFirst;
   p.RangeLast = Capitals(p.RangeLast);

@@ -61,17 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrintLabelRange, ShowsBothPromptsAndTheCentredRange) {
-  JobSession s;
+  JobSession s(true);
   WithRangeLabels(s);
   s.host.Line("b").Line("c").Keys("Y");
   EXPECT_EQ(s.Call([&] { pronset::PrintLabelRange(s.program); }), Outcome::WentToMainMenu);
-  EXPECT_EQ(s.ShownMs("Print From Label: b", 7, 24), 500) << "the answers stay as typed";
+  // The first answer stays as typed through one poll at the second prompt
+  // (85 + 166 ms) and the half second after the last answer.
+  EXPECT_EQ(s.ShownMs("Print From Label: b", 7, 24), 251 + 500);
   EXPECT_EQ(s.ShownMs("Print To Label: c", 42, 24), 500);
   // (54 - 2) div 2 = 26 spaces before the text.
   EXPECT_EQ(s.ShownMs(std::string(26, ' ') + "Sorting From  B  To  C...", 3, 24), 1000);
   // It stays through the stop hint's pause too.
   EXPECT_EQ(s.ShownMs(std::string(26, ' ') + "Printing From  B  To  C...", 3, 24), 2000);
   EXPECT_EQ(s.Displayed(), kDisplayed);
+  EXPECT_LE(s.host.MouseCalls(2), s.host.MouseCalls(1)) << "every hide of the pointer is followed by a show";
 }
 
 struct NoBoundCase {

@@ -230,6 +230,7 @@ TEST_P(SaveBeforePrint, IsOfferedWhenTheLabelWouldBeLost) {
     expected += SingleRow(kPlain, first == kAnn[0] ? kAnn : kDisplayed);
   }
   EXPECT_EQ(s.Printed(), c.printedFirstLines.empty() ? "" : kReset + expected + kReset);
+  EXPECT_LE(s.host.MouseCalls(2), s.host.MouseCalls(1)) << "every hide of the pointer is followed by a show";
   EXPECT_TRUE(s.host.ScriptUsedUp());
 }
 

@@ -165,6 +165,14 @@ std::optional<std::string> DosFiles::Resolve(const std::string& name) const {
   const auto dosName = DosName(name);
   if (!dosName) return std::nullopt;
   const std::string asGiven = Cp437ToUtf8(name);
+  // A plain file under exactly the name given, already in its DOS form, is
+  // the one the search below would choose first: found without reading the
+  // whole directory, which a run over hundreds of label files does for each.
+  struct stat st {};
+  if (name[0] != '.' && *dosName == Upper(name) && ::lstat(PathOf(asGiven).c_str(), &st) == 0 &&
+      S_ISREG(st.st_mode)) {
+    return asGiven;
+  }
   std::optional<std::string> chosen;
   for (const Entry& entry : MatchableEntries()) {
     if (entry.kind != Entry::Kind::File || entry.dosName != *dosName) continue;

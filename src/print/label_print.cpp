@@ -1,13 +1,13 @@
 #include "print/label_print.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/control.h"
 #include "print/escp.h"
-#include "print/font_table.h"
+#include "print/job_prompts.h"
+#include "print/label_layout.h"
 #include "print/printer_channel.h"
-#include "print/yes_no.h"
-#include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
@@ -17,34 +17,19 @@ namespace pronset {
 
 namespace {
 
-constexpr std::size_t kColumnWidth = 29;
-constexpr std::size_t kBigLineWidth = 17;
-const std::string kPlainMargin(4, ' ');
-const std::string kDoubleMargin(2, ' ');
-const std::string kBigFirstLineMargin(1, ' ');
-const std::string kGutter(13, ' ');
-const std::string kBigFirstLineGutter(4, ' ');
-
-std::string& LabelLine(Program& p, int n) { return p.CurrentLabel.Lines[static_cast<std::size_t>(n)]; }
-
-bool FirstLineBig(const Program& p) { return p.PrintOptions.FontIndex == kFirstLineBig; }
-
 void StartLabel(Program& p) {
   WriteToPrinter(p, p.PrintOptions.FontCodes);
   if (FirstLineBig(p)) WriteToPrinter(p, escp::kBold);
 }
 
-void EmptyLines(Program& p) {
-  for (int n = 0; n < p.PrintOptions.Spaces; ++n) WriteLineToPrinter(p);
-}
-
 // One label per copy, each line as stored; a line "EOF" ends the label.
 void PrintOneColumn(Program& p) {
-  const std::string& margin = p.PrintOptions.FontIndex > 3 ? kDoubleMargin : kPlainMargin;
+  const std::string_view margin = p.PrintOptions.FontIndex > 3 ? kDoubleMargin : kPlainMargin;
   for (int copy = 0; copy < p.PrintOptions.Copies; ++copy) {
     StartLabel(p);
     for (int n = 1; n <= 5; ++n) {
-      WriteLineToPrinter(p, margin + LabelLine(p, n));
+      WriteToPrinter(p, margin);
+      WriteLineToPrinter(p, LabelSlot(p, n));
       // Double width off and bold on again: the next lines print small,
       // after two spaces that line them up with line 1.
       if (FirstLineBig(p)) {
@@ -53,25 +38,22 @@ void PrintOneColumn(Program& p) {
         WriteToPrinter(p, escp::kCancelOneLineWide);
         WriteToPrinter(p, "  ");
       }
-      if (LabelLine(p, n) == "EOF") break;
+      if (LabelSlot(p, n) == "EOF") break;
     }
-    EmptyLines(p);
+    WriteEmptyLines(p, p.PrintOptions.Spaces);
   }
 }
 
-// Extends the line in place; a longer line is left whole.
-const std::string& ExtendLine(Program& p, int n, std::size_t width) {
-  std::string& line = LabelLine(p, n);
-  if (line.size() < width) line.resize(width, ' ');
-  return line;
-}
-
-std::string TwoColumnLine(Program& p, int n, bool pair) {
+// Line n of a row of two copies (or of the last, single one), extended in place.
+void WriteTwoColumnLine(Program& p, int n, bool pair) {
   const bool bigFirstLine = FirstLineBig(p) && n == 1;
-  const std::string& line = ExtendLine(p, n, bigFirstLine ? kBigLineWidth : kColumnWidth);
-  if (bigFirstLine) return kBigFirstLineMargin + line + (pair ? kBigFirstLineGutter + line : "");
-  const std::string& margin = FirstLineBig(p) ? kDoubleMargin : kPlainMargin;
-  return margin + line + (pair ? kGutter + line : "");
+  const std::string& line = ExtendSlot(p, n, bigFirstLine ? kBigLineWidth : kColumnWidth);
+  const std::string_view margin = bigFirstLine ? kBigFirstLineMargin : FirstLineBig(p) ? kDoubleMargin : kPlainMargin;
+  WriteToPrinter(p, margin);
+  WriteToPrinter(p, line);
+  if (!pair) return;
+  WriteToPrinter(p, bigFirstLine ? kBigFirstLineGutter : kGutter);
+  WriteToPrinter(p, line);
 }
 
 // Two copies per row; with an odd number of copies the last row holds one.
@@ -80,7 +62,7 @@ void PrintTwoColumns(Program& p) {
     const bool pair = placed + 1 < p.PrintOptions.Copies;
     StartLabel(p);
     for (int n = 1; n <= 5; ++n) {
-      WriteToPrinter(p, TwoColumnLine(p, n, pair));
+      WriteTwoColumnLine(p, n, pair);
       if (FirstLineBig(p)) {
         WriteToPrinter(p, escp::kDoubleWidthOff);
         WriteToPrinter(p, escp::kCancelOneLineWide);
@@ -88,24 +70,8 @@ void PrintTwoColumns(Program& p) {
       }
       WriteLineToPrinter(p);
     }
-    EmptyLines(p);
+    WriteEmptyLines(p, p.PrintOptions.Spaces);
   }
-}
-
-[[noreturn]] void RefuseWithoutLabel(Program& p) {
-  ShowMessage(p, "NO PRINT: No Label(s) Found To Print !", kNoticePair, 18);
-  ErrorTone(p);
-  Pause(p, 1900);
-  GoToMainMenu();
-}
-
-bool PrintConfirmed(Program& p) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  WriteAt(p, "CONFIRM PRINT (Y/n)? ", kNoticePair, 27, 1);
-  ShowMouse(p);
-  return AnsweredYes(p, true);
 }
 
 void ShowPrinting(Program& p) {
@@ -120,7 +86,7 @@ void ShowPrinting(Program& p) {
 }  // namespace
 
 void PrintCurrentLabel(Program& p) {
-  if (!p.CurrentLabel.Present || p.CurrentLabel.FileName == "NONE") RefuseWithoutLabel(p);
+  if (!p.CurrentLabel.Present || p.CurrentLabel.FileName == "NONE") RefuseNothingToPrint(p);
   if (!PrintConfirmed(p)) GoToMainMenu();
   ShowPrinting(p);
   CheckPrinter(p);

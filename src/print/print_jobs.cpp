@@ -1,13 +1,160 @@
 #include "print/print_jobs.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/control.h"
+#include "print/job_prompts.h"
+#include "print/label_run.h"
+#include "print/printer_channel.h"
+#include "screen/colours.h"
+#include "screen/hot_spots.h"
+#include "screen/message_line.h"
+#include "screen/mouse_driver.h"
+#include "screen/tones.h"
+#include "screen/windows.h"
+#include "storage/file_names.h"
 
 namespace pronset {
 
-// Placeholders until the jobs over the stored labels are written: the
-// print menu has applied its rules, and the command ends here.
-void PrintLabelList(Program&) { GoToMainMenu(); }
-void PrintAllLabels(Program&) { GoToMainMenu(); }
-void PrintLabelRange(Program&) { GoToMainMenu(); }
+namespace {
+
+constexpr std::size_t kBoundLength = 12;
+constexpr std::string_view kFromPrompt = "Print From Label: ";
+constexpr std::string_view kToPrompt = "Print To Label: ";
+constexpr int kFromColumn = 5;
+constexpr int kToColumn = 40;
+constexpr int kCentringWidth = 54;
+
+// The label files of the directory: entries 2 to Count.
+std::span<const std::string> DirectoryLabels(const Program& p) {
+  const int count = std::clamp(p.LabelDirectory.Count, 1, kDirectoryEntries);
+  return std::span<const std::string>(p.LabelDirectory.Names).subspan(2, static_cast<std::size_t>(count - 1));
+}
+
+// Letters a to z in capitals; every other byte as it is.
+std::string Capitals(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// A prompt of the range, written after what the message line already
+// holds, or on a cleared one.
+void ShowPrompt(Program& p, std::string_view prompt, int column, bool clearFirst) {
+  HideMouse(p);
+  if (clearFirst) {
+    ClearMessageLine(p);
+  } else {
+    ActivateWindow(p, p.Windows.MessageLine);
+  }
+  WriteAt(p, std::string(prompt), kNoticePair, column, 1);
+  HighClick(p);
+  ShowMouse(p);
+}
+
+// A bound typed at the cursor (up to 12 characters, echoed), or by a click
+// through the hot-spot map, where a listed name becomes the bound.
+void ReadBound(Program& p, std::string& bound, const char* screenName) {
+  WaitKeyOrClick(p);
+  if (p.MouseState.AnyDown) {
+    HotSpotKey(p, screenName);
+  } else {
+    bound = p.host.console.ReadLine(p.host.keyboard, kBoundLength);
+  }
+}
+
+// A typed bound has been echoed; a picked one is written after its prompt.
+void ShowPickedBound(Program& p, const std::string& bound, std::string_view prompt, int column) {
+  if (!p.PickedFromList) return;
+  p.PickedFromList = false;
+  HideMouse(p);
+  ActivateWindow(p, p.Windows.MessageLine);
+  WriteAt(p, bound, kNoticePair, column + static_cast<int>(prompt.size()), 1);
+  ShowMouse(p);
+}
+
+// The two bounds, in capitals and in order, into RangeFirst and RangeLast.
+// No first bound goes to the main menu; no last bound is the first.
+void AskRangeBounds(Program& p) {
+  p.RangeFirst.clear();
+  p.RangeLast.clear();
+  p.PickedFromList = false;
+  ShowPrompt(p, kFromPrompt, kFromColumn, true);
+  ReadBound(p, p.RangeFirst, "FROM_SORT");
+  if (IsNoName(p.RangeFirst)) GoToMainMenu();
+  p.RangeFirst = Capitals(p.RangeFirst);
+  ShowPickedBound(p, p.RangeFirst, kFromPrompt, kFromColumn);
+  ShowPrompt(p, kToPrompt, kToColumn, false);
+  ReadBound(p, p.RangeLast, "TO_SORT");
+  if (IsNoName(p.RangeLast)) p.RangeLast = p.RangeFirst;
+  p.RangeLast = Capitals(p.RangeLast);
+  ShowPickedBound(p, p.RangeLast, kToPrompt, kToColumn);
+  HighClick(p);
+  Pause(p, 500);
+  if (p.RangeLast < p.RangeFirst) std::swap(p.RangeFirst, p.RangeLast);
+}
+
+// The label files whose names lie between the bounds, compared byte by byte.
+std::vector<std::string> RangeSelection(const Program& p) {
+  std::vector<std::string> selected;
+  for (const std::string& name : DirectoryLabels(p)) {
+    if (name >= p.RangeFirst && name <= p.RangeLast) selected.push_back(name);
+  }
+  return selected;
+}
+
+[[noreturn]] void RefuseNoMatches(Program& p) {
+  ShowMessage(p, "NO PRINT: No Matches Found To Print !", kNoticePair, 20);
+  ErrorTone(p);
+  Pause(p, 1900);
+  GoToMainMenu();
+}
+
+// "Sorting From  A  To  B..." and the like, centred, for a second.
+void ShowRangeLine(Program& p, std::string_view action) {
+  const std::size_t bounds = p.RangeFirst.size() + p.RangeLast.size();
+  const std::size_t indent = bounds < kCentringWidth ? (kCentringWidth - bounds) / 2 : 0;
+  HideMouse(p);
+  ClearMessageLine(p);
+  p.host.console.Write(std::string(indent, ' ') + std::string(action) + p.RangeFirst + "  To  " + p.RangeLast + "...");
+  ShowMouse(p);
+  Pause(p, 1000);
+}
+
+}  // namespace
+
+void PrintAllLabels(Program& p) {
+  ConfirmPrint(p);
+  AskSaveBeforePrint(p);
+  CheckPrinter(p);
+  HideMouse(p);
+  ClearMessageLine(p);
+  HighClick(p);
+  p.host.console.WriteLine("                           Printing All Labels");
+  ShowMouse(p);
+  ShowStopHint(p);
+  PrintLabelRun(p, DirectoryLabels(p));
+  EndLabelJob(p);
+}
+
+void PrintLabelRange(Program& p) {
+  AskRangeBounds(p);
+  const std::vector<std::string> selected = RangeSelection(p);
+  if (selected.empty()) RefuseNoMatches(p);
+  ConfirmPrint(p);
+  AskSaveBeforePrint(p);
+  ShowRangeLine(p, "Sorting From  ");
+  ShowRangeLine(p, "Printing From  ");
+  CheckPrinter(p);
+  ShowStopHint(p);
+  PrintLabelRun(p, selected);
+  EndLabelJob(p);
+}
 
 }  // namespace pronset

@@ -1,15 +1,19 @@
 #pragma once
-// The print jobs over the stored labels: the list of names, all labels,
-// and a range of them by name.
-//
-// Not built yet: they need the label directory and the label files. Until
-// they are, each of them goes straight to the main menu and prints nothing.
+// The print jobs over the stored labels of LabelDirectory: the list of
+// names, all labels, and a range of them by name. Each is a whole job,
+// started by the print menu after its rules, that ends in the main menu.
 #include "core/program.h"
 
 namespace pronset {
 
+// The names, one a line, in pages of 55 lines; once, in one column.
 [[noreturn]] void PrintLabelList(Program& p);
+
+// Every label file of the directory, entries 2 to Count.
 [[noreturn]] void PrintAllLabels(Program& p);
+
+// Asks for a first and a last name, typed or picked in the list, and
+// prints the label files whose names lie between them in byte order.
 [[noreturn]] void PrintLabelRange(Program& p);
 
 }  // namespace pronset

@@ -44,6 +44,8 @@ void CheckPrinter(Program& p) {
   if (!PrinterCheckPassed(p)) GoToMainMenu();
 }
 
+void FlushPrinter(Program& p) { p.host.printer.Flush(); }
+
 void WriteToPrinter(Program& p, std::string_view bytes) { p.host.printer.Write(bytes); }
 
 void WriteLineToPrinter(Program& p, std::string_view text) {

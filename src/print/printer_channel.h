@@ -33,6 +33,9 @@ void CheckPrinter(Program& p);
 // the main menu: false, after the message, when the printer is not ready.
 bool PrinterCheckPassed(Program& p);
 
+// Sends on what the port still holds, for bytes written after a job's last check.
+void FlushPrinter(Program& p);
+
 // Text to the printer without a line end, and text followed by CR LF.
 void WriteToPrinter(Program& p, std::string_view bytes);
 void WriteLineToPrinter(Program& p, std::string_view text = {});

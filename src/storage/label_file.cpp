@@ -98,8 +98,17 @@ bool LoadLabel(Program& p) {
 }
 
 bool ReloadLabel(Program& p) {
-  OpenLabelFile(p, p.CurrentLabel.FileName);
-  return LoadLabel(p);
+  if (OpenLabelFile(p, p.CurrentLabel.FileName)) return LoadLabel(p);
+  // The label's file is gone (a "NEW.LAB" not saved, or a file removed):
+  // what the slots hold now is not that label, so none is left on display.
+  ClearLabelLines(p);
+  p.CurrentLabel.FileName = "NONE";
+  p.CurrentLabel.Present = false;
+  p.CurrentLabel.Changed = false;
+  HideMouse(p);
+  ClearLabelBox(p);
+  ShowMouse(p);
+  return false;
 }
 
 bool DisplayedLabelUnfiled(Program& p) { return p.CurrentLabel.Present && !FileExists(p, p.CurrentLabel.FileName); }

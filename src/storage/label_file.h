@@ -28,7 +28,9 @@ bool OpenLabelFile(Program& p, const std::string& name);
 // as not found and changes nothing; the result tells whether it loaded.
 bool LoadLabel(Program& p);
 
-// Opens FileName and loads it; reports it as not found when it cannot.
+// Opens FileName and loads it. When the file cannot be opened any more no
+// label is left on display: the slots and the label box are emptied and
+// FileName becomes "NONE". The result tells whether it loaded.
 bool ReloadLabel(Program& p);
 
 // "NO LOAD: Label Not Found !" with the error tone and its pause.

@@ -110,6 +110,23 @@ tm send-keys -t e2e Enter
 wait_for "M A I N" 10
 grep -qF "Ann Example" "$work/demo/PRINT" || fail "the label did not reach the printer file: $(od -c "$work/demo/PRINT" | head -5)"
 grep -qF "TV1 2AB" "$work/demo/PRINT" || fail "the label's last line did not reach the printer file"
+# Print all through the same port: A, then A; every listed label is read
+# from its file and printed, and the label on display comes back.
+tm send-keys -t e2e p
+wait_for "ESC=Main  P)rint Current  S)end Label List To Printer  A)ll From ? To ?" 5
+tm send-keys -t e2e A
+wait_for "ESC=Main     A)ll Labels Shown On Display     F)rom ? To ?" 5
+tm send-keys -t e2e A
+wait_for "CONFIRM PRINT (Y/n)?" 5
+tm send-keys -t e2e Enter
+wait_for "Printing All Labels" 5
+wait_for "M A I N" 15
+for first in "Ann Example" "Brown & Daughters Ltd" "Dr P. Green" "Mrs Ann Jones" "Mr John Smith"; do
+  grep -qF "$first" "$work/demo/PRINT" || fail "print all did not print \"$first\": $(od -c "$work/demo/PRINT" | head -5)"
+done
+[ "$(grep -cF "Ann Example" "$work/demo/PRINT")" = 2 ] || fail "ANN.LAB printed by P)rint Current and once more by print all"
+tm capture-pane -p -t e2e | sed -n 4p | grep -qF "Ann Example" || fail "the label on display is back after print all"
+tm capture-pane -p -t e2e | sed -n 4p | cut -c42- | grep -qx "ANN.LAB" || fail "the list is shown again after print all"
 tm send-keys -t e2e Escape
 wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e n

@@ -21,6 +21,15 @@ const Notice kMultiColumn{"NOTICE: Selected FONT Not Allowed In MULTI COLUMN Mod
 const Notice kTooWide{"Selected Font MIGHT Cause Labels To Be To Wide", 14, 2800};
 const Notice kLongLine{"LONG LINE: Big Font MIGHT Cause Problems With Selected WIDTH!", 6, 5110};
 
+// The first question of the job a command reaches.
+struct JobPrompt {
+  const char* text;  // nullptr: no job is started
+  int column;
+};
+const JobPrompt kNoJob{nullptr, 0};
+const JobPrompt kConfirm{"CONFIRM PRINT (Y/n)? ", 27};
+const JobPrompt kRangeFrom{"Print From Label: ", 5};
+
 struct RuleCase {
   const char* name;
   int font;
@@ -32,6 +41,7 @@ struct RuleCase {
   int fontAfter;
   bool twoColumnsAfter;
   bool printed;
+  JobPrompt job = kNoJob;  // the job's first question, refused by the last key
   friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -41,6 +51,7 @@ TEST_P(PrintModeRule, ShowsItsNoticesAndAppliesTheAnswers) {
   const RuleCase& c = GetParam();
   PrintSession s;
   s.Label(std::string(c.line1Length, 'a'), "b", std::string(c.line3Length, 'c')).Options(c.font, c.twoColumns);
+  s.Listed({"ONE.LAB"});
   s.host.Keys(c.keys);
   EXPECT_EQ(s.Call([&] { pronset::PrintMenu(s.program); }), Outcome::WentToMainMenu);
   int lastFrame = -1;
@@ -55,24 +66,27 @@ TEST_P(PrintModeRule, ShowsItsNoticesAndAppliesTheAnswers) {
   EXPECT_EQ(s.program.PrintOptions.TwoColumns, c.twoColumnsAfter);
   EXPECT_EQ(s.host.Printer().ByteCount() > 0, c.printed);
   EXPECT_TRUE(s.host.ScriptUsedUp()) << "every key was taken";
+  if (c.job.text != nullptr) {
+    const std::string asked = c.job.text;
+    EXPECT_EQ(s.Text(c.job.column + 2, 24, static_cast<int>(asked.size())), asked) << "the job started";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintModeRule,
     testing::Values(
-        RuleCase{"s_two_columns_yes", 0, true, 5, 5, "SY", {kWidthInList}, 0, false, false},
+        RuleCase{"s_two_columns_yes", 0, true, 5, 5, "SYn", {kWidthInList}, 0, false, false, kConfirm},
         RuleCase{"s_two_columns_no", 0, true, 5, 5, "Sn", {kWidthInList}, 0, true, false},
-        RuleCase{"s_first_line_big_enter", 5, false, 5, 5, "s\r", {kFontInList}, 1, false, false},
-        RuleCase{"s_two_columns_first_line_big", 5, true, 5, 5, "SYY", {kWidthInList, kFontInList}, 1, false, false},
-        RuleCase{"s_width_kept_when_font_refused", 5, true, 5, 5, "SYN", {kWidthInList, kFontInList}, 5, false,
-                 false},
-        RuleCase{"s_plain_no_notice", 2, false, 5, 5, "S", {}, 2, false, false},
+        RuleCase{"s_first_line_big_enter", 5, false, 5, 5, "s\rn", {kFontInList}, 1, false, false, kConfirm},
+        RuleCase{"s_width_then_font", 5, true, 5, 5, "SYYn", {kWidthInList, kFontInList}, 1, false, false, kConfirm},
+        RuleCase{"s_width_kept_when_font_refused", 5, true, 5, 5, "SYN", {kWidthInList, kFontInList}, 5, false, false},
+        RuleCase{"s_plain_no_notice", 2, false, 5, 5, "Sn", {}, 2, false, false, kConfirm},
         RuleCase{"a_multi_column_bold_then_esc", 6, true, 5, 5, "A\x1bY", {kMultiColumn}, 1, true, false},
         RuleCase{"a_multi_column_refused", 9, true, 5, 5, "aa\x1b", {kMultiColumn}, 9, true, false},
-        RuleCase{"a_multi_column_then_all", 4, true, 5, 5, "AAY", {kMultiColumn}, 1, true, false},
+        RuleCase{"a_multi_column_then_all", 4, true, 5, 5, "AAYn", {kMultiColumn}, 1, true, false, kConfirm},
         RuleCase{"a_a_wide_font_enter_is_no", 4, false, 5, 5, "AA\r", {kTooWide}, 4, false, false},
-        RuleCase{"a_f_wide_font_yes", 7, false, 5, 5, "AFy", {kTooWide}, 7, false, false},
-        RuleCase{"a_a_plain_font", 3, true, 5, 5, "AA", {}, 3, true, false},
+        RuleCase{"a_f_wide_font_yes", 7, false, 5, 5, "AFy\r", {kTooWide}, 7, false, false, kRangeFrom},
+        RuleCase{"a_a_plain_font", 3, true, 5, 5, "AAn", {}, 3, true, false, kConfirm},
         RuleCase{"a_other_key_ignored", 0, false, 5, 5, "Ax\r", {}, 0, false, false},
         RuleCase{"p_long_first_line_yes_prints", 5, false, 18, 5, "PYY", {kLongLine}, 5, false, true},
         RuleCase{"p_long_first_line_no", 5, true, 18, 5, "PN", {kLongLine}, 5, true, false},

@@ -2,6 +2,7 @@
 // A prepared program with its printer channel open and a label on display,
 // for calling the printing operations directly.
 #include <string>
+#include <vector>
 
 #include "print/font_table.h"
 #include "print/printer_channel.h"
@@ -40,6 +41,15 @@ struct PrintSession : testing_support::Session {
     options.TwoColumns = twoColumns;
     options.Copies = static_cast<std::int16_t>(copies);
     options.Spaces = static_cast<std::int16_t>(spaces);
+    return *this;
+  }
+
+  // The directory lists these label files (entries 2 on), in this order.
+  PrintSession& Listed(const std::vector<std::string>& names) {
+    auto& directory = program.LabelDirectory;
+    directory.Names[1].clear();
+    for (std::size_t i = 0; i < names.size(); ++i) directory.Names[i + 2] = names[i];
+    directory.Count = static_cast<int>(names.size()) + 1;
     return *this;
   }
 

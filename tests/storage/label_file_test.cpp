@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "label/panels.h"
 #include "storage/save_dialogue.h"
 #include "support/session.h"
 
@@ -166,6 +167,20 @@ TEST(ReloadLabel, ReadsTheFileNamedByFileName) {
   EXPECT_EQ(s.Slot(1), "Mr Jones");
   EXPECT_EQ(s.Slot(2), "");
   EXPECT_EQ(s.Slot(6), "EOF");
+}
+
+TEST(ReloadLabel, AFileNoLongerThereLeavesNoLabelOnDisplay) {
+  Storage s;
+  s.Show("NEW.LAB", {"printed", "over", "", "", ""}, true);
+  pronset::DrawLabelBox(s.program);
+  ASSERT_EQ(s.host.Row(4, 4, 10), "printed");
+  EXPECT_FALSE(pronset::ReloadLabel(s.program));
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(s.Slot(n), "") << n;
+  EXPECT_FALSE(s.program.CurrentLabel.Present);
+  EXPECT_FALSE(s.program.CurrentLabel.Changed);
+  EXPECT_EQ(s.program.CurrentLabel.FileName, "NONE");
+  EXPECT_EQ(s.host.Row(4, 4, 10), "       ") << "the label box is empty";
+  EXPECT_EQ(s.Tones(200), 0) << "nothing is reported: the loss was announced before";
 }
 
 }  // namespace

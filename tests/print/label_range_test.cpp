@@ -108,3 +108,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoFirstBound,
 
 }  // namespace
 }  // namespace print_tests
+
+namespace print_tests {
+namespace {
+
+TEST(PrintLabelRange, BoundsPickedInTheListAreUsed) {
+  JobSession s(true);
+  WithRangeLabels(s);
+  s.program.ListPage = 1;
+  // Row r of the left column shows entry r - 2 on the first page: row 5 is
+  // B.LAB, row 8 is C.LAB.
+  s.host.Later().Click(45, 5).Later().Click(45, 8).Keys("Y");
+  EXPECT_EQ(s.Call([&] { pronset::PrintLabelRange(s.program); }), Outcome::WentToMainMenu);
+  EXPECT_EQ(s.program.RangeFirst, "B.LAB");
+  EXPECT_EQ(s.program.RangeLast, "C.LAB");
+  std::string rows;
+  for (const char* name : {"B.LAB", "BA.LAB", "BZ.LAB", "C.LAB"}) rows += SingleRow(kPlain, NamedLabel(name));
+  EXPECT_EQ(s.Printed(), kReset + rows + kReset);
+  EXPECT_GT(s.ShownMs("Print From Label: B.LAB", 7, 24), 0) << "the picked bound is written after its prompt";
+}
+
+}  // namespace
+}  // namespace print_tests

@@ -10,10 +10,10 @@
 #include "listing/listing.h"
 #include "listing/sort_menu.h"
 #include "print/print_menu.h"
-#include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "screen/menus.h"
 #include "storage/filing_menu.h"
 
 namespace pronset {
@@ -28,28 +28,6 @@ bool IsMainMenuKey(std::uint8_t key) {
     default:
       return false;
   }
-}
-
-void ShowMainMenu(Program& p) {
-  HideMouse(p);
-  ShowScreenTitle(p, "  M A I N");
-  LowClick(p);
-  ClearMessageLine(p);
-  p.host.console.WriteLine(kMainMenuLine);
-}
-
-void ReadMainMenuCommand(Program& p) {
-  ShowMouse(p);
-  WaitKeyOrClick(p);
-  if (p.MouseState.AnyDown) {
-    HotSpotKey(p, "MAIN");
-    return;
-  }
-  std::uint8_t key;
-  do {
-    key = ReadCommandKey(p);
-  } while (!IsMainMenuKey(key));
-  p.CommandKey = key;
 }
 
 void RunMainMenuCommand(Program& p) {
@@ -90,8 +68,8 @@ void FlushKeyboard(Program& p) {
 void MainMenu(Program& p) {
   for (;;) {
     FlushKeyboard(p);
-    ShowMainMenu(p);
-    ReadMainMenuCommand(p);
+    ShowMenu(p, "  M A I N", kMainMenuLine);
+    ReadMenuCommand(p, "MAIN", IsMainMenuKey);
     RunMainMenuCommand(p);
     DrawSettingsPanel(p);
   }

@@ -7,11 +7,11 @@
 #include "host/keyboard.h"
 #include "listing/listing.h"
 #include "screen/colours.h"
-#include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "screen/menus.h"
 
 namespace pronset {
 
@@ -27,28 +27,6 @@ void WaitAnyKey(Program& p) {
 
 bool IsHelpMenuKey(std::uint8_t key) {
   return key == host::kEnter || key == host::kEsc || key == 'H' || key == 'h' || key == 'P' || key == 'p';
-}
-
-void ShowHelpMenu(Program& p) {
-  HideMouse(p);
-  ShowScreenTitle(p, "  H E L P");
-  LowClick(p);
-  ClearMessageLine(p);
-  p.host.console.WriteLine(kHelpMenuLine);
-  ShowMouse(p);
-}
-
-void ReadHelpCommand(Program& p) {
-  WaitKeyOrClick(p);
-  if (p.MouseState.AnyDown) {
-    HotSpotKey(p, "HELP");
-    return;
-  }
-  std::uint8_t key;
-  do {
-    key = ReadCommandKey(p);
-  } while (!IsHelpMenuKey(key));
-  p.CommandKey = key;
 }
 
 void ReportMissingHelpFile(Program& p) {
@@ -134,8 +112,8 @@ void ShowInfoScreen(Program& p) {
 
 void HelpMenu(Program& p) {
   for (;;) {
-    ShowHelpMenu(p);
-    ReadHelpCommand(p);
+    ShowMenu(p, "  H E L P", kHelpMenuLine);
+    ReadMenuCommand(p, "HELP", IsHelpMenuKey);
     switch (p.CommandKey) {
       case host::kEnter: case host::kEsc:
         GoToMainMenu();

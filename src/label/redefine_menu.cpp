@@ -13,6 +13,7 @@
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "screen/menus.h"
 
 namespace pronset {
 
@@ -36,28 +37,6 @@ bool IsRedefineKey(std::uint8_t key) {
 
 std::int16_t StepUp(std::int16_t value, int top) { return static_cast<std::int16_t>(value >= top ? 1 : value + 1); }
 std::int16_t StepDown(std::int16_t value, int top) { return static_cast<std::int16_t>(value <= 1 ? top : value - 1); }
-
-void ShowRedefineMenu(Program& p) {
-  HideMouse(p);
-  ShowScreenTitle(p, "R E D E F I N E");
-  LowClick(p);
-  ClearMessageLine(p);
-  p.host.console.WriteLine(kRedefineMenuLine);
-  ShowMouse(p);
-}
-
-void ReadRedefineCommand(Program& p) {
-  WaitKeyOrClick(p);
-  if (p.MouseState.AnyDown) {
-    HotSpotKey(p, "REDEFINE");
-    return;
-  }
-  std::uint8_t key;
-  do {
-    key = ReadCommandKey(p);
-  } while (!IsRedefineKey(key));
-  p.CommandKey = key;
-}
 
 void StepFont(Program& p) {
   PrintOptionsRecord& o = p.PrintOptions;
@@ -146,8 +125,8 @@ std::optional<long> ReadLineNumberReply(const std::string& line) {
 
 void RedefineMenu(Program& p) {
   for (;;) {
-    ShowRedefineMenu(p);
-    ReadRedefineCommand(p);
+    ShowMenu(p, "R E D E F I N E", kRedefineMenuLine);
+    ReadMenuCommand(p, "REDEFINE", IsRedefineKey);
     PrintOptionsRecord& o = p.PrintOptions;
     switch (p.CommandKey) {
       case host::kEnter: case host::kEsc:

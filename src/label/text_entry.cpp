@@ -8,6 +8,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "screen/menus.h"
 #include "storage/label_file.h"
 #include "storage/save_dialogue.h"
 
@@ -41,11 +42,7 @@ void StartBlankEntry(Program& p) {
 void EnterLabelText(Program& p) {
   DrawSettingsPanel(p);
   for (int line = 1; line <= 5; ++line) {
-    HideMouse(p);
-    ClearMessageLine(p);
-    HighClick(p);
-    WriteAt(p, "Enter Text In Label", kNoticePair, 28, 1);
-    ShowMouse(p);
+    ShowQuestion(p, "Enter Text In Label", kNoticePair, 28);
     AcceptLine(p, line, ReadLabelLine(p, line));
   }
   GoToMainMenu();
@@ -71,11 +68,7 @@ void AcceptLine(Program& p, int n, std::string text) {
     console.GotoXY(2, n + 1);
     text = console.ReadLine(p.host.keyboard, kLineKept);
   }
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  WriteAt(p, "Line Accepted !", kNoticePair, 31, 1);
-  ShowMouse(p);
+  ShowQuestion(p, "Line Accepted !", kNoticePair, 31);
   p.CurrentLabel.Lines[static_cast<std::size_t>(n)] = text;
   DrawLabelBox(p);
   Pause(p, 480);

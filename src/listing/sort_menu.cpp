@@ -4,10 +4,10 @@
 
 #include "core/control.h"
 #include "host/keyboard.h"
-#include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "screen/menus.h"
 #include "storage/label_directory.h"
 
 namespace pronset {
@@ -20,34 +20,8 @@ bool IsSortMenuKey(std::uint8_t key) {
   return key == host::kEnter || key == host::kEsc || key == 'S' || key == 's' || key == 'L' || key == 'l';
 }
 
-void ShowSortMenu(Program& p) {
-  HideMouse(p);
-  ShowScreenTitle(p, "  S O R T");
-  LowClick(p);
-  ClearMessageLine(p);
-  p.host.console.WriteLine(kSortMenuLine);
-  ShowMouse(p);
-}
-
-void ReadSortCommand(Program& p) {
-  WaitKeyOrClick(p);
-  if (p.MouseState.AnyDown) {
-    HotSpotKey(p, "SORT");
-    return;
-  }
-  std::uint8_t key;
-  do {
-    key = ReadCommandKey(p);
-  } while (!IsSortMenuKey(key));
-  p.CommandKey = key;
-}
-
 void LabelSort(Program& p) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  p.host.console.Write("             Enter As Many Chars As Possible (CR=Exit) : ");
-  ShowMouse(p);
+  ShowPlainPrompt(p, "             Enter As Many Chars As Possible (CR=Exit) : ");
   const std::string prefix = p.host.console.ReadLine(p.host.keyboard, kLongestPrefix);
   if (prefix.empty() || prefix == " ") return;
   p.LabelDirectory.NamePrefix = prefix;
@@ -67,8 +41,8 @@ void StandardSort(Program& p) {
 
 void SortMenu(Program& p) {
   for (;;) {
-    ShowSortMenu(p);
-    ReadSortCommand(p);
+    ShowMenu(p, "  S O R T", kSortMenuLine);
+    ReadMenuCommand(p, "SORT", IsSortMenuKey);
     switch (p.CommandKey) {
       case host::kEsc:
         GoToMainMenu();

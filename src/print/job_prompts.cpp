@@ -8,6 +8,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/yes_no.h"
+#include "screen/menus.h"
 #include "storage/label_file.h"
 #include "storage/save_dialogue.h"
 
@@ -27,11 +28,7 @@ void RefuseNothingToPrint(Program& p) {
 }
 
 bool PrintConfirmed(Program& p) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  WriteAt(p, "CONFIRM PRINT (Y/n)? ", kNoticePair, 27, 1);
-  ShowMouse(p);
+  ShowQuestion(p, "CONFIRM PRINT (Y/n)? ", kNoticePair, 27);
   return AnsweredYes(p, true);
 }
 

@@ -8,10 +8,10 @@
 #include "print/label_print.h"
 #include "print/print_jobs.h"
 #include "print/print_rules.h"
-#include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "screen/menus.h"
 
 namespace pronset {
 
@@ -24,30 +24,6 @@ bool IsPrintMenuKey(std::uint8_t key) {
 
 bool IsAllPrintMenuKey(std::uint8_t key) {
   return key == host::kEnter || key == host::kEsc || key == 'A' || key == 'F' || key == 'a' || key == 'f';
-}
-
-// A click gives the key of what it hit; typed keys other than the menu's
-// are passed over.
-void ReadMenuCommand(Program& p, const char* screenName, bool (*accepted)(std::uint8_t)) {
-  WaitKeyOrClick(p);
-  if (p.MouseState.AnyDown) {
-    HotSpotKey(p, screenName);
-    return;
-  }
-  std::uint8_t key;
-  do {
-    key = ReadCommandKey(p);
-  } while (!accepted(key));
-  p.CommandKey = key;
-}
-
-void ShowPrintMenu(Program& p) {
-  HideMouse(p);
-  ShowScreenTitle(p, "  P R I N T");
-  LowClick(p);
-  ClearMessageLine(p);
-  p.host.console.WriteLine(kPrintMenuLine);
-  ShowMouse(p);
 }
 
 // The list job prints in one column and not in First Line Big.
@@ -66,7 +42,7 @@ void ShowPrintMenu(Program& p) {
 }  // namespace
 
 void PrintMenu(Program& p) {
-  ShowPrintMenu(p);
+  ShowMenu(p, "  P R I N T", kPrintMenuLine);
   ReadMenuCommand(p, "PRINT", IsPrintMenuKey);
   // The menu's key is kept apart: the answer to a question replaces CommandKey.
   const std::uint8_t key = p.CommandKey;

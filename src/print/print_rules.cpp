@@ -9,6 +9,7 @@
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "screen/menus.h"
 
 namespace pronset {
 
@@ -18,11 +19,7 @@ constexpr std::size_t kBigLineWidth = 17;
 
 // The question in red at column 23, after a click; yes is the default.
 bool ChangeAgreed(Program& p, const char* question) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  WriteAt(p, question, kWarningPair, 23, 1);
-  ShowMouse(p);
+  ShowQuestion(p, question, kWarningPair, 23);
   return AnsweredYes(p, true);
 }
 

@@ -7,12 +7,12 @@
 #include "label/panels.h"
 #include "label/text_entry.h"
 #include "screen/colours.h"
-#include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
 #include "screen/yes_no.h"
+#include "screen/menus.h"
 #include "storage/delete_labels.h"
 #include "storage/label_file.h"
 #include "storage/retrieval.h"
@@ -28,32 +28,9 @@ bool IsFilingMenuKey(std::uint8_t key) {
   return upper == 'C' || upper == 'D' || upper == 'L' || upper == 'N' || upper == 'S';
 }
 
-void ReadFilingCommand(Program& p) {
-  HideMouse(p);
-  ShowScreenTitle(p, "  F I L I N G");
-  LowClick(p);
-  ClearMessageLine(p);
-  p.host.console.WriteLine(kFilingMenuLine);
-  ShowMouse(p);
-  WaitKeyOrClick(p);
-  if (p.MousePresent && p.MouseState.AnyDown) {
-    HotSpotKey(p, "FILING");
-    return;
-  }
-  std::uint8_t key;
-  do {
-    key = ReadCommandKey(p);
-  } while (!IsFilingMenuKey(key));
-  p.CommandKey = key;
-}
-
 // A yes/no question in red at a column of the message line; true on yes.
 bool AskInRed(Program& p, const char* question, int column) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  WriteAt(p, question, kWarningPair, column, 1);
-  ShowMouse(p);
+  ShowQuestion(p, question, kWarningPair, column);
   return IsYes(ReadYesNo(p));
 }
 
@@ -107,7 +84,8 @@ void LoadCommand(Program& p) {
 
 void FilingMenu(Program& p) {
   for (;;) {
-    ReadFilingCommand(p);
+    ShowMenu(p, "  F I L I N G", kFilingMenuLine);
+    ReadMenuCommand(p, "FILING", IsFilingMenuKey);
     const std::uint8_t key = p.CommandKey;
     if (key == host::kEsc || key == host::kEnter) GoToMainMenu();
     switch (std::toupper(key)) {

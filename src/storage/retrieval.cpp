@@ -13,6 +13,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "screen/menus.h"
 #include "storage/file_names.h"
 #include "storage/label_directory.h"
 #include "storage/label_file.h"
@@ -33,11 +34,7 @@ bool IsRetrievalMenuKey(std::uint8_t key) {
 
 // The typed name, or FileName as it was when the user clicked instead.
 std::string AskForName(Program& p) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  p.host.console.Write(kNamePrompt);
-  ShowMouse(p);
+  ShowPlainPrompt(p, kNamePrompt);
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) {
     HotSpotKey(p, "NUL");
@@ -47,21 +44,12 @@ std::string AskForName(Program& p) {
   return p.CurrentLabel.FileName;
 }
 
-void ReadMenuCommand(Program& p) {
+void ReadRetrievalCommand(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);
   p.host.console.Write(kMenuLine);
   ShowMouse(p);
-  WaitKeyOrClick(p);
-  if (p.MousePresent && p.MouseState.AnyDown) {
-    HotSpotKey(p, "INIT_LOAD");
-    return;
-  }
-  std::uint8_t key;
-  do {
-    key = ReadCommandKey(p);
-  } while (!IsRetrievalMenuKey(key));
-  p.CommandKey = key;
+  ReadMenuCommand(p, "INIT_LOAD", IsRetrievalMenuKey);
 }
 
 [[noreturn]] void StartLabelUnderName(Program& p, const std::string& name, bool badName) {
@@ -104,7 +92,7 @@ void RetrieveLabel(Program& p) {
     p.CurrentLabel.FileName.clear();
     p.CurrentLabel.Present = false;
     ShowLabelNotFound(p);
-    ReadMenuCommand(p);
+    ReadRetrievalCommand(p);
     switch (std::toupper(p.CommandKey)) {
       case 'N':
         StartLabelUnderName(p, name, badName);

@@ -12,6 +12,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/yes_no.h"
+#include "screen/menus.h"
 #include "storage/file_names.h"
 #include "storage/label_directory.h"
 #include "storage/label_file.h"
@@ -21,15 +22,6 @@ namespace pronset {
 namespace {
 
 constexpr std::size_t kLongestTypedName = 80;
-
-// A prompt from column 1 of the message line in its plain colours.
-void ShowPlainPrompt(Program& p, const std::string& text) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  p.host.console.Write(text);
-  ShowMouse(p);
-}
 
 // "Save As <name> (Y/n) ": true when the name is accepted. N leads to the
 // name entry, which gives the next name to propose.
@@ -64,11 +56,7 @@ std::string AskNewName(Program& p) {
 
 // "FILE EXISTS, OVERWRITE (y/N)? ": true on yes; Esc goes to the filing menu.
 bool ConfirmOverwrite(Program& p) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  WriteAt(p, "FILE EXISTS, OVERWRITE (y/N)? ", kWarningPair, 24, 1);
-  ShowMouse(p);
+  ShowQuestion(p, "FILE EXISTS, OVERWRITE (y/N)? ", kWarningPair, 24);
   const std::uint8_t answer = ReadYesNo(p);
   if (answer == host::kEsc) GoToFilingMenu();
   return IsYes(answer);
@@ -99,11 +87,7 @@ void SaveLabelAs(Program& p) {
 }
 
 void AskSaveChanged(Program& p) {
-  HideMouse(p);
-  ClearMessageLine(p);
-  HighClick(p);
-  WriteAt(p, "Save NEW/CHANGED Label (Y/n)? ", kNoticePair, 22, 1);
-  ShowMouse(p);
+  ShowQuestion(p, "Save NEW/CHANGED Label (Y/n)? ", kNoticePair, 22);
   const std::uint8_t answer = ReadYesNo(p);
   if (answer == host::kEnter || IsYes(answer)) SaveLabelAs(p);
 }

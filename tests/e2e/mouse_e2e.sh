@@ -9,71 +9,21 @@
 set -euo pipefail
 binary=$(realpath "$1")
 demo=$(realpath "$2")
-work=$(mktemp -d)
-run=0
-socket="pronset-mouse-$$-$run"
-term=""
-tm() { tmux -L "$socket" "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "$0")/tmux_harness.sh"
 
-fail() {
-  echo "FAIL ($term): $*" >&2
-  echo "--- screen ---" >&2
-  tm capture-pane -p -t e2e 2>/dev/null >&2 || true
-  exit 1
-}
-
-screen_text() { tm capture-pane -p -t e2e; }
-row() { screen_text | sed -n "${1}p"; }
-
-# Waits until the pane shows a text (fixed string), up to $2 seconds.
-wait_for() {
-  local text=$1 limit=${2:-20} i
-  for ((i = 0; i < limit * 10; i++)); do
-    screen_text 2>/dev/null | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  fail "did not see: $text"
-}
-
-# Waits until row $1 shows a text.
-wait_row() {
-  local r=$1 text=$2 i
-  for ((i = 0; i < 100; i++)); do
-    row "$r" 2>/dev/null | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  fail "row $r did not show: $text"
-}
-
-wait_exit() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ -s "$1/rc" ] && return 0
-    sleep 0.1
-  done
-  fail "the program did not end"
-}
-
-# Starts pronset4 in a fresh copy of the demo under TERM=$1; its exit code
-# lands in rc. Each run gets a tmux server of its own.
+# Starts pronset4 in a fresh copy of the demo under TERM=$1.
 start() {
-  term=$1
-  tm kill-server 2>/dev/null || true
-  run=$((run + 1))
-  socket="pronset-mouse-$$-$run"
-  dir="$work/run$run"
+  label=$1
+  dir="$work/copy$((run + 1))"
   cp -r "$demo" "$dir"
-  tm -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-    "cd '$dir' && TERM=$term '$binary'; echo \$? > rc; sleep 60"
+  run_in "$dir" "$1" "$binary"
 }
 
 # A mouse report: press or release of button $2 (0 left, 1 middle, 2 right)
 # at column $3, row $4.
 report() {
   local action=$1 b=$2 c=$3 r=$4
-  if [[ $term == xterm* ]]; then
+  if [[ $label == xterm* ]]; then
     local end=M
     [ "$action" = release ] && end=m
     tm send-keys -t e2e -l $'\e'"[<$b;$c;$r$end"
@@ -111,7 +61,7 @@ for family in xterm-256color screen-256color; do
   row 4 | grep -qF "Mr John Smith" || fail "SMITH.LAB is not on display"
   # A press and release in one write is one click: the settings panel
   # opens the redefine menu, and a click on the (+) of COPIES adds one.
-  if [[ $term == xterm* ]]; then
+  if [[ $label == xterm* ]]; then
     tm send-keys -t e2e -l $'\e[<0;10;13M\e[<0;10;13m'
   else
     tm send-keys -t e2e -H 1b 5b 4d 20 2a 2d 1b 5b 4d 23 2a 2d

@@ -5,49 +5,10 @@
 set -euo pipefail
 binary=$(realpath "$1")
 demo=$(realpath "$2")
-work=$(mktemp -d)
-run=0
-socket="pronset-e2e-$$-$run"
-tm() { tmux -L "$socket" "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "$0")/tmux_harness.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- screen ---" >&2
-  tm capture-pane -p -t e2e 2>/dev/null >&2 || true
-  exit 1
-}
-
-# Waits until the pane shows a text (fixed string), up to $2 seconds.
-wait_for() {
-  local text=$1 limit=${2:-20} i
-  for ((i = 0; i < limit * 10; i++)); do
-    tm capture-pane -p -t e2e 2>/dev/null | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  fail "did not see: $text"
-}
-
-wait_exit() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ -s "$1/rc" ] && return 0
-    sleep 0.1
-  done
-  fail "the program did not end"
-}
-
-# Starts pronset4 in directory $1; its exit code lands in $1/rc and the
-# pane stays open so the last screen can be read.
-# Each run gets a tmux server of its own.
-start() {
-  tm kill-server 2>/dev/null || true
-  run=$((run + 1))
-  socket="pronset-e2e-$$-$run"
-  tm -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-    "cd '$1' && TERM=screen-256color '$binary'; echo \$? > rc; sleep 60"
-}
+# Starts pronset4 in directory $1.
+start() { run_in "$1" screen-256color "$binary"; }
 
 # 1. Without SETUP.DAT: the message, then PROGRAM ABORTED... and exit code 1.
 mkdir "$work/empty"

@@ -4,49 +4,10 @@
 #   usage: setup_e2e.sh path/to/setup
 set -euo pipefail
 binary=$(realpath "$1")
-work=$(mktemp -d)
-run=0
-socket="setup-e2e-$$-$run"
-tm() { tmux -L "$socket" "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "$0")/tmux_harness.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- screen ---" >&2
-  tm capture-pane -p -t e2e 2>/dev/null >&2 || true
-  exit 1
-}
-
-# Waits until the pane shows a text (fixed string), up to $2 seconds.
-wait_for() {
-  local text=$1 limit=${2:-20} i
-  for ((i = 0; i < limit * 10; i++)); do
-    tm capture-pane -p -t e2e 2>/dev/null | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  fail "did not see: $text"
-}
-
-wait_exit() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ -s "$1/rc" ] && return 0
-    sleep 0.1
-  done
-  fail "the program did not end"
-}
-
-# Starts setup in directory $1 on a tmux server of its own; its exit code
-# lands in $1/rc and the pane stays open so the last screen can be read.
-start() {
-  tm kill-server 2>/dev/null || true
-  run=$((run + 1))
-  socket="setup-e2e-$$-$run"
-  rm -f "$1/rc"
-  tm -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-    "cd '$1' && TERM=screen-256color '$binary'; echo \$? > rc; sleep 60"
-}
+# Starts setup in directory $1.
+start() { run_in "$1" screen-256color "$binary"; }
 
 # The file as CR LF lines.
 lines() { printf '%s\r\n' "$@"; }

@@ -3,8 +3,6 @@
 // the job needs at its peak, and the peak resident size. The printer counts
 // the bytes instead of keeping them, so the stream costs no memory here.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "core/control.h"
+#include "heap_counter.h"
 #include "print/font_table.h"
 #include "print/print_jobs.h"
 #include "print/printer_channel.h"
@@ -23,30 +22,6 @@ namespace {
 constexpr int kLabelFiles = 899;
 constexpr int kCopies = 200;
 
-// Live heap bytes and their peak since the last reset, counted by the
-// global allocation functions below.
-std::size_t g_liveBytes = 0;
-std::size_t g_peakBytes = 0;
-
-void* Allocate(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  g_liveBytes += malloc_usable_size(block);
-  g_peakBytes = std::max(g_peakBytes, g_liveBytes);
-  return block;
-}
-
-void Release(void* block) {
-  if (block == nullptr) return;
-  g_liveBytes -= malloc_usable_size(block);
-  std::free(block);
-}
-
-long MaxResidentKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 std::string LabelName(int n) {
   const std::string digits = std::to_string(n);
@@ -93,15 +68,15 @@ void BM_PrintAllLabels(benchmark::State& state) {
     for (int n = 1; n <= kLabelFiles; ++n) p.LabelDirectory.Names[static_cast<std::size_t>(n + 1)] = LabelName(n);
     job->host.Keys("Y");
     bytesBefore = job->host.Printer().ByteCount();
-    const std::size_t before = g_liveBytes;
-    g_peakBytes = before;
+    const std::size_t before = bench::LiveHeapBytes();
+    bench::ResetHeapPeak();
     state.ResumeTiming();
     try {
       pronset::PrintAllLabels(p);
     } catch (const pronset::GoTo&) {
     }
     state.PauseTiming();
-    jobHeapPeak = std::max(jobHeapPeak, g_peakBytes - before);
+    jobHeapPeak = std::max(jobHeapPeak, bench::HeapPeakBytes() - before);
     state.ResumeTiming();
   }
   const double labels = static_cast<double>(kLabelFiles) * kCopies;
@@ -109,19 +84,12 @@ void BM_PrintAllLabels(benchmark::State& state) {
       benchmark::Counter(labels * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["bytes_per_job"] = static_cast<double>(job->host.Printer().ByteCount() - bytesBefore);
   state.counters["job_heap_peak_bytes"] = static_cast<double>(jobHeapPeak);
-  state.counters["max_rss_kb"] = static_cast<double>(MaxResidentKb());
+  state.counters["max_rss_kb"] = static_cast<double>(bench::MaxResidentKb());
 }
 
 // One label a row, and two.
 BENCHMARK(BM_PrintAllLabels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 BENCHMARK_MAIN();

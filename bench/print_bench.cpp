@@ -2,8 +2,6 @@
 // second, and the heap the job needs, which must not grow with the copies.
 // The printer counts the bytes instead of keeping them.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <new>
 
 #include "core/control.h"
+#include "heap_counter.h"
 #include "print/font_table.h"
 #include "print/label_print.h"
 #include "print/printer_channel.h"
@@ -18,30 +17,6 @@
 
 namespace {
 
-// Live heap bytes and their peak since the last reset, counted by the
-// global allocation functions below.
-std::size_t g_liveBytes = 0;
-std::size_t g_peakBytes = 0;
-
-void* Allocate(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  g_liveBytes += malloc_usable_size(block);
-  g_peakBytes = std::max(g_peakBytes, g_liveBytes);
-  return block;
-}
-
-void Release(void* block) {
-  if (block == nullptr) return;
-  g_liveBytes -= malloc_usable_size(block);
-  std::free(block);
-}
-
-long MaxResidentKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 // A label of five lines on display, two columns, Bold Face, the printer
 // channel open on LPT1 and the confirmation typed ahead.
@@ -72,15 +47,15 @@ void BM_PrintCurrentLabelTwoColumns(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto job = PreparedJob(copies);
-    const std::size_t before = g_liveBytes;
-    g_peakBytes = before;
+    const std::size_t before = bench::LiveHeapBytes();
+    bench::ResetHeapPeak();
     state.ResumeTiming();
     try {
       pronset::PrintCurrentLabel(job->program);
     } catch (const pronset::GoTo&) {
     }
     state.PauseTiming();
-    jobHeapPeak = std::max(jobHeapPeak, g_peakBytes - before);
+    jobHeapPeak = std::max(jobHeapPeak, bench::HeapPeakBytes() - before);
     bytes += job->host.Printer().ByteCount();
     job.reset();
     state.ResumeTiming();
@@ -88,19 +63,12 @@ void BM_PrintCurrentLabelTwoColumns(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
   state.counters["bytes_per_job"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
   state.counters["job_heap_peak_bytes"] = static_cast<double>(jobHeapPeak);
-  state.counters["max_rss_kb"] = static_cast<double>(MaxResidentKb());
+  state.counters["max_rss_kb"] = static_cast<double>(bench::MaxResidentKb());
 }
 
 // One copy prints in the one-column layout; 2 and 200 are rows of two.
 BENCHMARK(BM_PrintCurrentLabelTwoColumns)->Arg(1)->Arg(2)->Arg(200);
 
 }  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 BENCHMARK_MAIN();

@@ -14,7 +14,6 @@ namespace pronset {
 
 namespace {
 
-constexpr int kNamesPerPage = 30;
 constexpr int kLeftColumn = 3;
 constexpr int kRightColumn = 18;
 constexpr int kMessageRow = 18;

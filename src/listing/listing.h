@@ -5,6 +5,9 @@
 
 namespace pronset {
 
+// Names a page of the listing shows: 15 to a column, two columns.
+inline constexpr int kNamesPerPage = 30;
+
 enum class ListingSource {
   DirectoryFile,  // read "LABEL.DAT" first, as every listing does
   Memory,         // the directory as it stands, when "LABEL.DAT" could not be written

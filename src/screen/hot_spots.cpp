@@ -6,6 +6,7 @@
 
 #include "help/help_screens.h"
 #include "host/keyboard.h"
+#include "listing/listing.h"
 #include "listing/picks.h"
 #include "screen/tones.h"
 
@@ -65,9 +66,6 @@ std::uint8_t RedefinePanelKey(int x, int y) {
   }
   return NoCommandKey;
 }
-
-// The list window's names, 15 to a column on rows 4 to 18, 30 to a page.
-constexpr int kNamesPerPage = 30;
 
 // The entry of LabelDirectory that a click at (x, y) names; none outside
 // the two columns of names.

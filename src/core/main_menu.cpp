@@ -10,9 +10,6 @@
 #include "listing/listing.h"
 #include "listing/sort_menu.h"
 #include "print/print_menu.h"
-#include "screen/message_line.h"
-#include "screen/mouse_driver.h"
-#include "screen/tones.h"
 #include "screen/menus.h"
 #include "storage/filing_menu.h"
 
@@ -53,8 +50,7 @@ void RunMainMenuCommand(Program& p) {
       ShowListing(p);
       break;
     default:
-      // U, the no-command key of a click, and the commands whose screens
-      // this build does not have: the menu shows itself again.
+      // U, and the no-command key of a click: the menu shows itself again.
       break;
   }
 }

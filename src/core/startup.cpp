@@ -117,6 +117,8 @@ void StartUp(Program& p) {
   p.host.console.ClearWindow();
   p.host.speaker.NoSound();
   SetInitialState(p);
+  // What a save killed before its rename left behind.
+  p.host.files.RemoveStaleTemporaries();
   if (!FileExists(p, "SETUP.DAT")) AbortWithoutSettings(p);
   ReadSettings(p);
   OpenPrinterChannel(p, p.Settings.PortName);

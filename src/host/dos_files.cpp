@@ -2,13 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <set>
 #include <cerrno>
+#include <set>
 #include <streambuf>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,13 @@ namespace {
 bool ReachesBeyondName(const std::string& name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos;
 }
+
+// The DOS wildcards stand for names only in a directory search.
+bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// As the DOS read-only attribute: a file its owner may not write is
+// neither replaced nor deleted, whoever runs the program.
+bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
 std::string Upper(std::string bytes) {
   for (char& c : bytes) {
@@ -122,14 +130,15 @@ DosFiles::DosFiles(std::string directory) : directory_(std::move(directory)) {
 }
 
 std::optional<std::string> DosFiles::DosName(const std::string& name) {
-  if (name.empty() || ReachesBeyondName(name)) return std::nullopt;
+  if (name.empty() || ReachesBeyondName(name) || HasWildcard(name)) return std::nullopt;
   const std::size_t dot = name.find('.');
   std::string base = name.substr(0, dot);
   if (base.empty()) return std::nullopt;  // ".", ".." and hidden names
   std::string extension;
   if (dot != std::string::npos) {
-    const std::size_t end = name.find('.', dot + 1);
-    extension = name.substr(dot + 1, end == std::string::npos ? std::string::npos : end - dot - 1);
+    // A DOS name has one dot at most: "SETUP.DAT.LAB" is no name of SETUP.DAT.
+    if (name.find('.', dot + 1) != std::string::npos) return std::nullopt;
+    extension = name.substr(dot + 1);
   }
   if (base.size() > 8) base.resize(8);
   if (extension.size() > 3) extension.resize(3);
@@ -156,8 +165,7 @@ std::vector<DosFiles::Entry> DosFiles::MatchableEntries() const {
     entries.push_back(Entry{diskName, upper, kind});
   }
   ::closedir(dir);
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.diskName < b.diskName; });
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.diskName < b.diskName; });
   return entries;
 }
 
@@ -169,8 +177,7 @@ std::optional<std::string> DosFiles::Resolve(const std::string& name) const {
   // the one the search below would choose first: found without reading the
   // whole directory, which a run over hundreds of label files does for each.
   struct stat st {};
-  if (name[0] != '.' && *dosName == Upper(name) && ::lstat(PathOf(asGiven).c_str(), &st) == 0 &&
-      S_ISREG(st.st_mode)) {
+  if (name[0] != '.' && *dosName == Upper(name) && ::lstat(PathOf(asGiven).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     return asGiven;
   }
   std::optional<std::string> chosen;
@@ -221,14 +228,17 @@ bool DosFiles::WriteFile(const std::string& name, const std::string& bytes) {
   const std::string target = existing ? *existing : Cp437ToUtf8(*dosName);
   const std::string targetPath = PathOf(target);
 
-  // Only a plain file may be replaced; its permissions carry over.
+  // Only a plain file that is not read-only may be replaced. Its
+  // permissions carry over, but its owner can always read and write the
+  // new file: one setup could not read is replaced by one the label
+  // program can.
   bool keepMode = false;
   mode_t mode = 0644;
   struct stat st {};
   if (::lstat(targetPath.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode) || IsReadOnly(st)) return false;
     keepMode = true;
-    mode = st.st_mode & 07777;
+    mode = (st.st_mode & 0777) | S_IRUSR | S_IWUSR;
   } else if (errno != ENOENT) {
     return false;
   }
@@ -260,7 +270,52 @@ bool DosFiles::WriteTextLines(const std::string& name, const std::vector<std::st
 bool DosFiles::DeleteFile(const std::string& name) {
   const auto diskName = Resolve(name);
   if (!diskName) return false;
-  return ::unlink(PathOf(*diskName).c_str()) == 0;
+  const std::string path = PathOf(*diskName);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || IsReadOnly(st)) return false;
+  return ::unlink(path.c_str()) == 0;
+}
+
+std::optional<long> DosFiles::TemporaryWriter(const std::string& diskName) {
+  // ".NAME.pid.count.tmp", as CreateTemporary names them.
+  constexpr std::string_view kSuffix = ".tmp";
+  if (diskName.size() < 2 || diskName[0] != '.' || !diskName.ends_with(kSuffix)) return std::nullopt;
+  std::string_view rest(diskName);
+  rest.remove_suffix(kSuffix.size());
+  auto takeNumber = [&rest]() -> std::optional<long> {
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = rest.substr(dot + 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    rest = rest.substr(0, dot);
+    return std::stol(std::string(digits));
+  };
+  if (!takeNumber()) return std::nullopt;
+  const std::optional<long> pid = takeNumber();
+  if (!pid || *pid <= 0) return std::nullopt;
+  // What is left is "." and the name of a file a DOS name reaches.
+  std::string target;
+  if (!Utf8ToCp437(std::string(rest.substr(1)), target)) return std::nullopt;
+  const auto dosName = DosName(target);
+  if (!dosName || *dosName != Upper(target)) return std::nullopt;
+  return pid;
+}
+
+int DosFiles::RemoveStaleTemporaries() {
+  DIR* dir = ::opendir(directory_.c_str());
+  if (dir == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* found = ::readdir(dir)) {
+    const std::optional<long> pid = TemporaryWriter(found->d_name);
+    if (!pid || ::kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlinkat(::dirfd(dir), found->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 std::string DosFiles::PathOf(const std::string& diskName) const { return directory_ + "/" + diskName; }

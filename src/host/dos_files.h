@@ -3,10 +3,13 @@
 //
 // Names are resolved as DOS does: without regard to case, cut to eight
 // characters plus an extension of three, and new files are created with
-// their name in capitals. A name containing '/', '\\' or a NUL byte names
-// no file, so nothing outside the directory is ever reached. Only plain
-// files are files. Every write goes to a temporary file in the same
-// directory that is renamed over the old one when complete.
+// their name in capitals. A name has at most one dot; one with a second
+// dot, a wildcard ('*', '?'), '/', '\\' or a NUL byte names no file, so
+// nothing outside the directory and no file but the one named is ever
+// reached. Only plain files are files. A file whose owner-write bit is
+// clear is read-only, as under the DOS attribute: it is neither replaced
+// nor deleted. Every write goes to a temporary file in the same directory
+// that is renamed over the old one when complete.
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +29,7 @@ class DosFiles {
   const std::string& Directory() const { return directory_; }
 
   // The DOS form of a name (8.3 cut, capitals), or nothing when it names no
-  // file. The extension also ends at a second dot, and a name with nothing
-  // before its first dot names no file.
+  // file: a second dot, a wildcard, or nothing before the first dot.
   static std::optional<std::string> DosName(const std::string& name);
 
   // A plain file of that name can be opened for reading.
@@ -36,14 +38,24 @@ class DosFiles {
   // Opens a text file for reading; nullptr when it cannot be opened.
   virtual std::unique_ptr<TextFile> OpenText(const std::string& name);
 
-  // Replaces the file with `bytes` as a whole; false when it could not be written.
+  // Replaces the file with `bytes` as a whole; false when it could not be
+  // written or is read-only.
   virtual bool WriteFile(const std::string& name, const std::string& bytes);
 
   // Writes each line followed by CR LF.
   bool WriteTextLines(const std::string& name, const std::vector<std::string>& lines);
 
-  // Removes a plain file; false when there is none or it cannot be removed.
+  // Removes a plain file; false when there is none, it is read-only or it
+  // cannot be removed.
   virtual bool DeleteFile(const std::string& name);
+
+  // Removes the temporary files of writes whose process is no longer
+  // running (a save killed before its rename); the number removed.
+  int RemoveStaleTemporaries();
+
+  // The process that writes a temporary file of that disk name, when the
+  // name is one of the temporary names this class makes.
+  static std::optional<long> TemporaryWriter(const std::string& diskName);
 
   // The name on disk of an existing plain file, found without regard to case.
   std::optional<std::string> Resolve(const std::string& name) const;

@@ -5,7 +5,7 @@
 // fills the rest of its field with question marks, characters beyond a
 // field's width are dropped, and a question mark matches any character of
 // the name's field, a padding blank included. Letters a to z match their
-// capitals.
+// capitals. A pattern or a name with a second dot matches nothing.
 #include <string_view>
 
 namespace host {

@@ -28,6 +28,17 @@ constexpr int kRetryPauseMs = 20;
 
 bool HasPathSeparator(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
 
+// The settings, the list of labels, the help text and every label file.
+bool IsProgramFile(const std::string& dosName) {
+  return dosName == "SETUP.DAT" || dosName == "LABEL.DAT" || dosName == "PRONSET4.HLP" || dosName.ends_with(".LAB");
+}
+
+// A file the port may empty and write: a plain file that is neither a
+// program (any execute bit) nor read-only.
+bool MayBecomePrinterFile(const struct stat& st) {
+  return S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0 && (st.st_mode & S_IWUSR) != 0;
+}
+
 }  // namespace
 
 PortBinding BindPort(std::string_view portName) {
@@ -37,9 +48,9 @@ PortBinding BindPort(std::string_view portName) {
   if (portName == "COM2") return {PortBinding::Kind::Serial, {"/dev/ttyS1"}};
   if (HasPathSeparator(portName)) return {};
   const auto dosName = DosFiles::DosName(std::string(portName));
-  // A label file is never taken for the printer: it would be emptied at
-  // start-up and listed as a label.
-  if (!dosName || dosName->ends_with(".LAB")) return {};
+  // The programs' own files are never taken for the printer: the port
+  // empties its file at start-up.
+  if (!dosName || IsProgramFile(*dosName)) return {};
   return {PortBinding::Kind::PlainFile, {}};
 }
 
@@ -126,11 +137,12 @@ void PrinterDevice::OpenPlainFile(const std::string& portName) {
   const auto existing = files_.Resolve(portName);
   const std::string diskName = existing ? *existing : Cp437ToUtf8(*DosFiles::DosName(portName));
   const std::string path = files_.Directory() + "/" + diskName;
-  // Not truncated on open: only a plain file may be emptied.
+  // Not truncated on open: the file is looked at first, and only a plain
+  // file that is no program and not read-only may be emptied.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+  if (::fstat(fd, &st) != 0 || !MayBecomePrinterFile(st) || ::ftruncate(fd, 0) != 0) {
     ::close(fd);
     return;
   }

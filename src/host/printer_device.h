@@ -7,7 +7,9 @@
 // the line status as the BIOS gives it; any other name is a plain file of
 // that name in the working directory (found and created as DOS names are),
 // ready while it is open and its writes succeed. A name with a path
-// separator, or the name of a label file (*.LAB), names nothing. A port that could not be opened, and one whose
+// separator, or of one of the programs' own files (SETUP.DAT, LABEL.DAT,
+// PRONSET4.HLP, *.LAB), names nothing; an existing directory, program
+// (execute bit) or read-only file is never opened. A port that could not be opened, and one whose
 // last write failed, reads as time-out once, so the next printer check
 // reports it.
 #include <cstdint>

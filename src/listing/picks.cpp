@@ -5,6 +5,7 @@
 #include "core/control.h"
 #include "label/panels.h"
 #include "listing/listing.h"
+#include "storage/file_names.h"
 #include "storage/label_file.h"
 #include "storage/save_dialogue.h"
 
@@ -32,7 +33,8 @@ void PickLoad(Program& p, int entry) {
   const std::optional<std::string> picked = ListedName(p, entry);
   if (DisplayedLabelNeedsSaving(p)) AskSaveChanged(p);
   if (!picked) return;
-  if (OpenLabelFile(p, *picked)) {
+  // A hand-made LABEL.DAT may list any name: only a label file loads.
+  if (IsLabelFileName(*picked) && OpenLabelFile(p, *picked)) {
     p.CurrentLabel.FileName = *picked;
     p.CurrentLabel.Present = true;
     LoadLabel(p);

@@ -21,6 +21,8 @@ SetupEnd RunSetup(host::Host& host) {
     host.console.SetBackground(kBlue);
     host.console.SetForeground(kYellow);
     DrawSetupTitle(host.console);
+    // What a save killed before its rename left behind.
+    host.files.RemoveStaleTemporaries();
     LoadSetupValues(s);
     SetupMenu(s);
     return SetupEnd{};

@@ -139,7 +139,9 @@ void DeleteLabelPrompt(Program& p) {
     if (!p.PickedFromList && !EraseNameAllowed(p)) continue;
     if (IsNoName(p.EraseName)) return;
     if (!p.PickedFromList) p.EraseName = (p.EraseName + ".LAB").substr(0, kEraseNameLength);
-    if (FileExists(p, p.EraseName)) break;
+    // A long typed name loses its ".LAB" in the cut, and a hand-made
+    // LABEL.DAT may list any name: only a label file is ever deleted.
+    if (IsLabelFileName(p.EraseName) && FileExists(p, p.EraseName)) break;
     ShowMessage(p, "NO DELETE: Label Not Found !", kNoticePair, 24);
     ErrorTone(p);
     Pause(p, 1600);

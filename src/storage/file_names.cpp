@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/dos_files.h"
 #include "screen/message_line.h"
 #include "screen/tones.h"
 
@@ -24,6 +25,13 @@ void ShowForbiddenNameMessage(Program& p, int pauseMs) {
 }
 
 bool HasThreeCharExtension(const std::string& name) { return name.size() >= 4 && name[name.size() - 4] == '.'; }
+
+bool HasWildcardChar(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+bool IsLabelFileName(const std::string& name) {
+  const auto dosName = host::DosFiles::DosName(name);
+  return dosName && dosName->ends_with(".LAB");
+}
 
 bool IsNoName(const std::string& name) { return name.empty() || name == " "; }
 

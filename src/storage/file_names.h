@@ -25,6 +25,13 @@ void ShowForbiddenNameMessage(Program& p, int pauseMs);
 // Its fourth character from the end is a dot: the name has a three-character extension.
 bool HasThreeCharExtension(const std::string& name);
 
+// The DOS wildcards, which a typed name may not hold either.
+bool HasWildcardChar(const std::string& name);
+
+// A name of a label file: a DOS name whose extension is exactly LAB. No
+// other file is ever listed, loaded, saved over or deleted as a label.
+bool IsLabelFileName(const std::string& name);
+
 // A typed name that stands for no name at all: empty or a single blank.
 bool IsNoName(const std::string& name);
 

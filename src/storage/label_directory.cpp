@@ -9,6 +9,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "storage/file_names.h"
 
 namespace pronset {
 
@@ -39,6 +40,13 @@ void WriteProgressDot(Program& p) {
   LowClick(p);
 }
 
+// The first name from `name` on that is a label file's: a prefix cut short
+// or holding a wildcard can match other extensions, never listed.
+std::string SkipToLabelName(Program& p, std::string name) {
+  while (!name.empty() && !IsLabelFileName(name)) name = FindNextName(p);
+  return name;
+}
+
 void BuildDirectory(Program& p, const std::string& pattern) {
   host::TextConsole& console = p.host.console;
   LabelDirectoryRecord& d = p.LabelDirectory;
@@ -46,7 +54,7 @@ void BuildDirectory(Program& p, const std::string& pattern) {
   ActivateWindow(p, p.Windows.ListWindow);
   HideMouse(p);
   console.ClearWindow();
-  const std::string first = FindFirstName(p, pattern);
+  const std::string first = SkipToLabelName(p, FindFirstName(p, pattern));
   Entry(d, 1) = first;
   console.GotoXY(7, 8);
   console.Write("Loading LABEL.DAT File...");
@@ -56,7 +64,7 @@ void BuildDirectory(Program& p, const std::string& pattern) {
   do {
     if (IsProgressCount(d.Count)) WriteProgressDot(p);
     ShowMouse(p);
-    name = FindNextName(p);
+    name = SkipToLabelName(p, FindNextName(p));
     if (d.Count == 0 && name != Entry(d, 1)) d.Count = 1;
     InsertName(d, name);
   } while (!first.empty() && !name.empty());

@@ -9,11 +9,11 @@
 #include "listing/listing.h"
 #include "listing/sort_menu.h"
 #include "screen/hot_spots.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
-#include "screen/menus.h"
 #include "storage/file_names.h"
 #include "storage/label_directory.h"
 #include "storage/label_file.h"
@@ -53,7 +53,8 @@ void ReadRetrievalCommand(Program& p) {
 }
 
 [[noreturn]] void StartLabelUnderName(Program& p, const std::string& name, bool badName) {
-  if (!badName && !name.empty()) {
+  // A name with a wildcard could never be saved: the new label starts unnamed.
+  if (!badName && !name.empty() && !HasWildcardChar(name)) {
     p.CurrentLabel.FileName = (p.PendingNewName + ".LAB").substr(0, kLongestTypedName);
   } else {
     p.PendingNewName = " ";

@@ -8,11 +8,11 @@
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "screen/colours.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/yes_no.h"
-#include "screen/menus.h"
 #include "storage/file_names.h"
 #include "storage/label_directory.h"
 #include "storage/label_file.h"
@@ -40,7 +40,8 @@ std::string AskNewName(Program& p) {
   if (p.MouseState.AnyDown) GoToMainMenu();
   const std::string& current = p.CurrentLabel.FileName;
   std::string name = p.host.console.ReadLine(p.host.keyboard, kLongestTypedName);
-  if (HasForbiddenNameChar(name)) {
+  // The wildcards would make a file no search could tell from a pattern.
+  if (HasForbiddenNameChar(name) || HasWildcardChar(name)) {
     ShowForbiddenNameMessage(p, 3500);
     name = current;
   }

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,9 +79,18 @@ TEST(DosFilesNameTest, DosName) {
       {"noext", "NOEXT"},
       {"ninechars", "NINECHAR"},
       {"trail.", "TRAIL"},
-      {"a.b.c", "A.B"},
-      {"a..b", "A"},
-      {"x.tar.gz", "X.TAR"},
+      // One dot at most: a second dot, as in a typed "SETUP.DAT" with ".LAB"
+      // added, names no file.
+      {"a.b.c", std::nullopt},
+      {"a..b", std::nullopt},
+      {"x.tar.gz", std::nullopt},
+      {"SETUP.DAT.LAB", std::nullopt},
+      {"PRONSET4.HLP.LAB", std::nullopt},
+      // The wildcards stand for names only in a search.
+      {"*.LAB", std::nullopt},
+      {"*", std::nullopt},
+      {"SM?TH.LAB", std::nullopt},
+      {"A.L*", std::nullopt},
       {"my file.txt", "MY FILE.TXT"},
       {"\x82t\x82.\xe1z", "\x82T\x82.\xe1Z"},  // only a-z change case
       {"{az}~.@z[", "{AZ}~.@Z["},
@@ -102,9 +112,8 @@ TEST(DosFilesNameTest, DosName) {
 }
 
 TEST_F(DosFilesTest, ResolvesWithoutRegardToCase) {
-  for (const std::string name :
-       {"setup.dat", "SMITH.LAB", "Smith.lab", "smith.lab", "\xc3\xa9.lab", "longfilename.txt", "a.b.c",
-        "trail.", "noext", "my file.txt", ".hidden", "\xff\xfe.lab"}) {
+  for (const std::string name : {"setup.dat", "SMITH.LAB", "Smith.lab", "smith.lab", "\xc3\xa9.lab", "longfilename.txt",
+                                 "a.b.c", "trail.", "noext", "my file.txt", ".hidden", "\xff\xfe.lab"}) {
     Put(InWork(name), name + "\r\n");
   }
   ASSERT_EQ(::mkdir(InWork("dir.lab").c_str(), 0755), 0);
@@ -137,7 +146,7 @@ TEST_F(DosFilesTest, ResolvesWithoutRegardToCase) {
       {"a.b.c", std::nullopt},
       {"a.b", std::nullopt},
       {"trail", std::nullopt},
-      {"dir.lab", std::nullopt},  // a directory is not a file
+      {"dir.lab", std::nullopt},   // a directory is not a file
       {"link.lab", std::nullopt},  // nor is a symlink
       {"out.lab", std::nullopt},
       {"missing.lab", std::nullopt},
@@ -164,8 +173,8 @@ TEST_F(DosFilesTest, RefusedNamesReachNothing) {
   const auto before = Listing();
 
   DosFiles files(work_);
-  for (const std::string& name : {"../x"s, "../X"s, "a/b"s, "A/B"s, "a\\b"s, "/etc/passwd"s, "x\0y"s, "x\0"s,
-                                  ""s, "."s, ".."s, "./x"s}) {
+  for (const std::string& name :
+       {"../x"s, "../X"s, "a/b"s, "A/B"s, "a\\b"s, "/etc/passwd"s, "x\0y"s, "x\0"s, ""s, "."s, ".."s, "./x"s}) {
     const std::string shown = testing::PrintToString(name);
     EXPECT_EQ(files.Resolve(name), std::nullopt) << shown;
     EXPECT_FALSE(files.FileExists(name)) << shown;
@@ -225,6 +234,87 @@ TEST_F(DosFilesTest, ReplacingKeepsTheDiskNameAndMode) {
   EXPECT_EQ(Get(InWork("setup.dat")), "");
   EXPECT_TRUE(files.FileExists("setup.dat"));
   EXPECT_TRUE(ReadLines(files, "setup.dat").empty());
+}
+
+// Chmod'ed before the test: the rule must hold when the suite runs as root,
+// who could write and unlink the file anyway.
+TEST_F(DosFilesTest, AFileItsOwnerMayNotWriteIsNeitherReplacedNorDeleted) {
+  for (const mode_t mode : {0444, 0400, 0000, 0555}) {
+    Put(InWork("SMITH.LAB"), "old\r\n");
+    ASSERT_EQ(::chmod(InWork("SMITH.LAB").c_str(), mode), 0);
+    DosFiles files(work_);
+    EXPECT_FALSE(files.WriteFile("smith.lab", "new\r\n")) << std::oct << mode;
+    EXPECT_FALSE(files.WriteTextLines("SMITH.LAB", {"new"})) << std::oct << mode;
+    EXPECT_FALSE(files.DeleteFile("SMITH.LAB")) << std::oct << mode;
+    EXPECT_EQ(Get(InWork("SMITH.LAB")), "old\r\n") << std::oct << mode;
+    EXPECT_EQ(Listing(), std::set<std::string>{"SMITH.LAB"}) << "no temporary file left";
+    ASSERT_EQ(::chmod(InWork("SMITH.LAB").c_str(), 0644), 0);
+    ASSERT_EQ(::unlink(InWork("SMITH.LAB").c_str()), 0);
+  }
+}
+
+// The owner keeps reading and writing a replaced file, whatever it allowed
+// before: setup can replace a SETUP.DAT it could not read with one the
+// label program reads.
+TEST_F(DosFilesTest, AReplacementKeepsThePermissionsButAlwaysLetsItsOwnerReadAndWrite) {
+  struct ModeCase {
+    mode_t before, after;
+  };
+  for (const ModeCase c : {ModeCase{0640, 0640}, ModeCase{0200, 0600}, ModeCase{0262, 0662}, ModeCase{04755, 0755}}) {
+    Put(InWork("SETUP.DAT"), "old");
+    ASSERT_EQ(::chmod(InWork("SETUP.DAT").c_str(), c.before), 0);
+    DosFiles files(work_);
+    ASSERT_TRUE(files.WriteFile("SETUP.DAT", "new")) << std::oct << c.before;
+    struct stat st {};
+    ASSERT_EQ(::stat(InWork("SETUP.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after) << std::oct << c.before;
+    EXPECT_EQ(Get(InWork("SETUP.DAT")), "new");
+  }
+}
+
+TEST(DosFilesTemporaryName, IsKnownByItsShape) {
+  struct NameCase {
+    std::string disk;
+    std::optional<long> pid;
+  };
+  const std::vector<NameCase> cases = {
+      {".SMITH.LAB.123.0.tmp", 123},
+      {".LABEL.DAT.9.17.tmp", 9},
+      {".x.1.2.tmp", 1},
+      {".SMITH.LAB.123.tmp", std::nullopt},
+      {"SMITH.LAB.1.2.tmp", std::nullopt},
+      {"..1.2.tmp", std::nullopt},
+      {".SMITH.LAB.12a.0.tmp", std::nullopt},
+      {".SMITH.LAB.0.0.tmp", std::nullopt},
+      {".notes.tmp", std::nullopt},
+      {".SMITH.LAB.1.2.tmpx", std::nullopt},
+      {".SMITH.LAB.-1.2.tmp", std::nullopt},
+      {".smith.lab.5.0.tmp", 5},
+      {".long_name.lab.5.0.tmp", std::nullopt},
+      {".a.b.c.5.0.tmp", std::nullopt},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(DosFiles::TemporaryWriter(c.disk), c.pid) << c.disk;
+}
+
+TEST_F(DosFilesTest, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string own = std::to_string(::getpid());
+  const std::string dead = std::to_string(gone);
+  Put(InWork(".SMITH.LAB." + dead + ".0.tmp"), "half");
+  Put(InWork(".SETUP.DAT." + dead + ".3.tmp"), "half");
+  Put(InWork(".JONES.LAB." + own + ".1.tmp"), "being written");
+  Put(InWork(".notes." + dead + ".tmp"), "not ours");
+  Put(InWork("KEEP." + dead + ".0.tmp"), "not hidden");
+  ASSERT_EQ(::mkdir(InWork(".DIR.LAB." + dead + ".0.tmp").c_str(), 0755), 0);
+  Put(InWork("SMITH.LAB"), "label");
+  DosFiles files(work_);
+
+  EXPECT_EQ(files.RemoveStaleTemporaries(), 2);
+  EXPECT_EQ(Listing(), (std::set<std::string>{".JONES.LAB." + own + ".1.tmp", ".notes." + dead + ".tmp",
+                                              "KEEP." + dead + ".0.tmp", ".DIR.LAB." + dead + ".0.tmp", "SMITH.LAB"}));
 }
 
 TEST_F(DosFilesTest, RefusesToReplaceWhatIsNotAFile) {
@@ -364,7 +454,9 @@ TEST_F(DosFilesTest, ReadsLinesAcrossReadBuffers) {
   DosFiles files(work_);
   for (std::size_t length : {4094u, 4095u, 4096u, 8191u}) {
     const std::string longLine(length, 'x');
-    Put(InWork("big.txt"), longLine + "\r\ntail\r\n\x1A" "after\r\n");
+    Put(InWork("big.txt"), longLine +
+                               "\r\ntail\r\n\x1A"
+                               "after\r\n");
     auto file = files.OpenText("BIG.TXT");
     ASSERT_NE(file, nullptr);
     TextReader& reader = file->Reader();

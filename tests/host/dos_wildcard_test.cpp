@@ -54,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                     WildcardCase{"blank_inside", "MY*.LAB", "MY FILE.LAB", true},
                     WildcardCase{"pc_bytes_are_compared_as_they_are", "\x82*.LAB", "\x82T\x82.LAB", true},
                     WildcardCase{"only_a_to_z_fold", "\x82*.LAB", "\x90T.LAB", false},
-                    WildcardCase{"empty_pattern", "", "A.LAB", false}),
+                    WildcardCase{"empty_pattern", "", "A.LAB", false},
+                    // A sort prefix with a dot must not reach SETUP.DAT or PRONSET4.HLP.
+                    WildcardCase{"pattern_with_a_second_dot", "SETUP.D*.LAB", "SETUP.DAT", false},
+                    WildcardCase{"pattern_with_a_second_dot_and_label", "SETUP.D*.LAB", "SETUP.LAB", false},
+                    WildcardCase{"prefix_ending_in_a_dot", "PRONSET4.*.LAB", "PRONSET4.HLP", false},
+                    WildcardCase{"name_with_a_second_dot", "*.*", "A.B.C", false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

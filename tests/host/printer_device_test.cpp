@@ -34,21 +34,24 @@ TEST_P(PortBindingTest, NamesTheDevice) {
   EXPECT_EQ(binding.devices, c.devices);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PortBindingTest,
-    testing::Values(BindingCase{"lpt1", "LPT1", Kind::Parallel, {"/dev/lp0", "/dev/usb/lp0"}},
-                    BindingCase{"lpt2", "LPT2", Kind::Parallel, {"/dev/lp1", "/dev/usb/lp1"}},
-                    BindingCase{"com1", "COM1", Kind::Serial, {"/dev/ttyS0"}},
-                    BindingCase{"com2", "COM2", Kind::Serial, {"/dev/ttyS1"}},
-                    BindingCase{"other_name", "PRINT", Kind::PlainFile, {}},
-                    BindingCase{"lower_case_is_a_file", "lpt1", Kind::PlainFile, {}},
-                    BindingCase{"slash", "a/b", Kind::Refused, {}},
-                    BindingCase{"backslash", "C:\\P", Kind::Refused, {}},
-                    BindingCase{"dot_dot", "..", Kind::Refused, {}},
-                    BindingCase{"label_file", "a.lab", Kind::Refused, {}},
-                    BindingCase{"other_extension", "P.TXT", Kind::PlainFile, {}},
-                    BindingCase{"empty", "", Kind::Refused, {}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PortBindingTest,
+                         testing::Values(BindingCase{"lpt1", "LPT1", Kind::Parallel, {"/dev/lp0", "/dev/usb/lp0"}},
+                                         BindingCase{"lpt2", "LPT2", Kind::Parallel, {"/dev/lp1", "/dev/usb/lp1"}},
+                                         BindingCase{"com1", "COM1", Kind::Serial, {"/dev/ttyS0"}},
+                                         BindingCase{"com2", "COM2", Kind::Serial, {"/dev/ttyS1"}},
+                                         BindingCase{"other_name", "PRINT", Kind::PlainFile, {}},
+                                         BindingCase{"lower_case_is_a_file", "lpt1", Kind::PlainFile, {}},
+                                         BindingCase{"slash", "a/b", Kind::Refused, {}},
+                                         BindingCase{"backslash", "C:\\P", Kind::Refused, {}},
+                                         BindingCase{"dot_dot", "..", Kind::Refused, {}},
+                                         BindingCase{"label_file", "a.lab", Kind::Refused, {}},
+                                         BindingCase{"settings_file", "setup.dat", Kind::Refused, {}},
+                                         BindingCase{"label_list", "LABEL.DAT", Kind::Refused, {}},
+                                         BindingCase{"help_file", "PRONSET4.HLP", Kind::Refused, {}},
+                                         BindingCase{"wildcard", "P*", Kind::Refused, {}},
+                                         BindingCase{"other_extension", "P.TXT", Kind::PlainFile, {}},
+                                         BindingCase{"empty", "", Kind::Refused, {}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StatusSource, FollowsThePortTable) {
   EXPECT_EQ(StatusSourceFor("LPT1"), (StatusSource{StatusService::Printer, 0}));
@@ -76,8 +79,7 @@ TEST_P(ParallelStatusTest, IsTheRegisterWithErrorAndAcknowledgeInverted) {
 INSTANTIATE_TEST_SUITE_P(Cases, ParallelStatusTest,
                          testing::Values(RegisterCase{"idle_and_ready", 0xD8, 0x90},
                                          RegisterCase{"busy_and_ready", 0x58, 0x10},
-                                         RegisterCase{"out_of_paper", 0xF8, 0xB0},
-                                         RegisterCase{"error", 0xD0, 0x98},
+                                         RegisterCase{"out_of_paper", 0xF8, 0xB0}, RegisterCase{"error", 0xD0, 0x98},
                                          RegisterCase{"off_line", 0xC8, 0x80},
                                          RegisterCase{"acknowledging", 0x98, 0xD0},
                                          RegisterCase{"low_bits_dropped", 0xDF, 0x90}),
@@ -134,6 +136,28 @@ TEST_F(PlainFilePort, APathSeparatorOrADirectoryNamesNoPort) {
     EXPECT_EQ(port.Status(), kPrinterTimeOut) << name;
   }
   EXPECT_EQ(files_.FileBytes("SUB/X"), std::nullopt);
+}
+
+// A hand-made SETUP.DAT can name any file as the port: a program, a
+// read-only file or one of the programs' own files is never emptied.
+TEST_F(PlainFilePort, NeverEmptiesAProgramAReadOnlyFileOrAFileOfTheProgram) {
+  struct Guarded {
+    std::string disk;
+    mode_t mode;
+  };
+  const std::vector<Guarded> guarded = {
+      {"setup", 0755},     {"PRONSET4", 0700},  {"tool", 0601},         {"KEEP", 0444},
+      {"SETUP.DAT", 0644}, {"LABEL.DAT", 0644}, {"PRONSET4.HLP", 0644}, {"SMITH.LAB", 0644},
+  };
+  for (const Guarded& g : guarded) {
+    files_.PutFile(g.disk, "precious");
+    ASSERT_EQ(::chmod((files_.Dir() + "/" + g.disk).c_str(), g.mode), 0);
+    PrinterDevice port(files_.GetHost().files);
+    port.Open(g.disk);
+    EXPECT_FALSE(port.Write("x")) << g.disk;
+    EXPECT_EQ(port.Status(), kPrinterTimeOut) << g.disk << ": the printer check reports it";
+    EXPECT_EQ(files_.FileBytes(g.disk), "precious"s) << g.disk;
+  }
 }
 
 TEST(DevicePort, AMissingDeviceReadsAsTimeOutInItsServicesLayout) {

@@ -1,5 +1,6 @@
 // Reading, creating and saving SETUP.DAT through the setup program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <ostream>
@@ -269,6 +270,56 @@ TEST(SetupFile, ASaveInterruptedBeforeItsDotsLeavesTheOldFileWhole) {
   EXPECT_THROW(RunSetupProgram(bundle), host::Terminated);
   EXPECT_EQ(host.FileBytes("SETUP.DAT"), file);
   EXPECT_EQ(host.Row(21, 30, 47), "SAVING DATA...    ");
+}
+
+}  // namespace
+
+namespace {
+
+// A read-only SETUP.DAT is refused even to root; an unreadable one is
+// replaced by one the label program can read.
+TEST(SetupFile, AReadOnlyFileIsNotSavedOver) {
+  ScriptedHost host;
+  const std::string file = SetupFile({"COM1", "COLOR", "3", "YES", "4", "DOUBLE"});
+  host.PutFile("SETUP.DAT", file);
+  ASSERT_EQ(::chmod((host.Dir() + "/SETUP.DAT").c_str(), 0444), 0);
+  host.Keys("15");
+  const SetupRun run = RunSetupProgram(host);
+  EXPECT_EQ(run.exitCode, setup::kFailureExitCode);
+  EXPECT_NE(run.errorReport.find("SETUP.DAT could not be written"), std::string::npos) << run.errorReport;
+  EXPECT_EQ(host.FileBytes("SETUP.DAT"), file);
+}
+
+// Files that cannot be opened for reading, as a file of mode 0200 is for
+// any user but root, who runs this suite in CI.
+class UnreadableFiles final : public host::DosFiles {
+ public:
+  using host::DosFiles::DosFiles;
+  std::unique_ptr<host::TextFile> OpenText(const std::string&) override { return nullptr; }
+};
+
+TEST(SetupFile, AnUnreadableFileIsReplacedByAReadableOne) {
+  ScriptedHost host;
+  host.PutFile("SETUP.DAT", "secret");
+  ASSERT_EQ(::chmod((host.Dir() + "/SETUP.DAT").c_str(), 0200), 0);
+  UnreadableFiles files(host.Dir());
+  host::Host bundle{host.Console(), host, host, host, host, files, host.GetHost().printer};
+  host.Keys("6");
+  const SetupRun run = RunSetupProgram(bundle);
+  EXPECT_EQ(run.exitCode, 0);
+  struct stat st {};
+  ASSERT_EQ(::stat((host.Dir() + "/SETUP.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0600, 0600u);
+  EXPECT_EQ(host.FileBytes("SETUP.DAT"), SetupFile({"LPT1", "COLOR", "1", "YES", "1", "SINGLE"}));
+}
+
+TEST(SetupFile, StartingRemovesWhatAKilledSaveLeftBehind) {
+  ScriptedHost host;
+  host.PutFile("SETUP.DAT", SetupFile({"LPT1", "COLOR", "1", "YES", "1", "SINGLE"}));
+  host.PutFile(".SETUP.DAT.999999999.0.tmp", "half");  // beyond any pid Linux gives
+  host.Keys("6");
+  RunSetupProgram(host);
+  EXPECT_FALSE(host.FileBytes(".SETUP.DAT.999999999.0.tmp").has_value());
 }
 
 }  // namespace

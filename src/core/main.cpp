@@ -4,9 +4,30 @@
 #include <exception>
 
 #include "core/run.h"
+#include "host/command_line.h"
 #include "host/terminal_host.h"
 
-int main() {
+namespace {
+
+constexpr host::ProgramInfo kInfo{
+    "The label program: address labels kept as small text files, printed on Epson ESC/P printers.",
+    "Run it in a terminal of at least 80 x 25, in the directory that holds the settings file\n"
+    "SETUP.DAT (made by pronset4-setup); the label files (*.LAB), the list LABEL.DAT and the\n"
+    "help text PRONSET4.HLP live there too. The first screen lists the labels: type a name and\n"
+    "Enter, or click one; Enter then Esc goes straight to the main menu. Every menu is on the\n"
+    "bottom line: press the letter before a bracket, or click it. Esc leaves a menu; at the main\n"
+    "menu it asks whether to end the program.\n"
+    "\n"
+    "Exit status: 0 when ended from the main menu, 1 when SETUP.DAT is missing, 2 for a wrong\n"
+    "argument. See pronset4(1).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto code =
+          host::AnswerCommandLine(argc, argv, host::InvokedName(argv[0], "pronset4"), kInfo, stdout, stderr)) {
+    return *code;
+  }
   int exitCode = 1;
   int terminatingSignal = 0;
   try {

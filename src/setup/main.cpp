@@ -4,10 +4,27 @@
 #include <exception>
 #include <string>
 
+#include "host/command_line.h"
 #include "host/terminal_host.h"
 #include "setup/setup_program.h"
 
-int main() {
+namespace {
+
+constexpr host::ProgramInfo kInfo{
+    "Writes SETUP.DAT, the settings file of the label program pronset4.",
+    "Run it in the directory that holds, or is to hold, SETUP.DAT. Without a readable file it\n"
+    "writes one with the defaults at once. Keys: 1 printer port (LPT1, LPT2, COM1, COM2),\n"
+    "2 relist labels after a load, 3 default font (1 to 9), 4 default width (SINGLE, DOUBLE);\n"
+    "5 saves and ends, 6 or Esc ends without saving.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when SETUP.DAT holds a bad number or cannot be written, 2 for\n"
+    "a wrong argument. See pronset4-setup(1).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string name = host::InvokedName(argv[0], "pronset4-setup");
+  if (const auto code = host::AnswerCommandLine(argc, argv, name, kInfo, stdout, stderr)) return *code;
   setup::SetupEnd end{setup::kFailureExitCode, {}};
   int terminatingSignal = 0;
   try {
@@ -19,7 +36,7 @@ int main() {
     }
     terminal.Restore();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "setup: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return setup::kFailureExitCode;
   }
   if (terminatingSignal != 0) {
@@ -27,6 +44,6 @@ int main() {
     std::raise(terminatingSignal);
   }
   // Shown only now, on the normal screen, where it stays readable.
-  if (!end.errorReport.empty()) std::fprintf(stderr, "setup: %s\n", end.errorReport.c_str());
+  if (!end.errorReport.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), end.errorReport.c_str());
   return end.exitCode;
 }

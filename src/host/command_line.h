@@ -1,0 +1,24 @@
+#pragma once
+// The command line of a program that takes no arguments but --help and
+// --version, answered before the program touches the terminal or a file.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace host {
+
+struct ProgramInfo {
+  const char* summary;  // one line: what the program is
+  const char* help;     // the rest of --help, after the usage line
+};
+
+// The name the program was started under, without its directory.
+std::string InvokedName(const char* argv0, const char* fallback);
+
+// Nothing when there are no arguments: the program runs. Otherwise the exit
+// code to end with at once: 0 after --help or --version (printed on `out`),
+// 2 after a one-line usage message on `err` for anything else.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::string& name,
+                                     const ProgramInfo& info, std::FILE* out, std::FILE* err);
+
+}  // namespace host

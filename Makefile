@@ -1,25 +1,55 @@
 # Thin wrapper around CMake and Ninja.
 BUILD ?= build
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The working copy of the demo that `make run` starts in; kept between runs.
+RUN_DIR ?= demo-run
 
-.PHONY: all test run clean configure
+.PHONY: all programs test run run-fresh install uninstall clean configure
 
 all: configure
 	cmake --build $(BUILD)
 
+# Run every time, so flags given now (CI's) apply to a build folder that
+# exists already, and packages installed since are found.
 configure:
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo) $(CMAKE_FLAGS) >/dev/null
 
-test: all
-	cd $(BUILD) && ctest --output-on-failure -j2
+# The two programs alone, without the test suite.
+programs: configure
+	cmake --build $(BUILD) --target pronset4 setup
 
-# Installs what a fresh Debian machine lacks (needs root or sudo), builds,
-# and starts pronset4 in a fresh copy of demo/.
-run:
-	./tools/install-deps.sh
+# Installs what building and testing need (root or sudo), builds, runs
+# every test side by side.
+test:
+	./tools/install-deps.sh test
 	$(MAKE) all
-	rm -rf $(BUILD)/demo-run && cp -r demo $(BUILD)/demo-run
-	cd $(BUILD)/demo-run && ../pronset4
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# Installs what building and running need (root or sudo), builds the two
+# programs and starts pronset4 in $(RUN_DIR), a copy of demo/ made on the
+# first run and kept after it, so labels saved there survive.
+run:
+	./tools/install-deps.sh run
+	$(MAKE) programs
+	@if [ -d $(RUN_DIR) ]; then echo "pronset4 starts in $(CURDIR)/$(RUN_DIR) (kept from the last run; make run-fresh starts again from demo/)"; \
+	else cp -r demo $(RUN_DIR) && echo "pronset4 starts in $(CURDIR)/$(RUN_DIR), a fresh copy of demo/"; fi
+	@sleep 1
+	cd $(RUN_DIR) && ../$(BUILD)/pronset4
+
+# The same from a fresh copy of demo/: what the last runs saved is removed.
+run-fresh:
+	rm -rf $(RUN_DIR)
+	$(MAKE) run
+
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+uninstall:
+	DESTDIR="$(DESTDIR)" ./tools/uninstall.sh $(BUILD)/installed-files.txt
 
 clean:
 	rm -rf $(BUILD)

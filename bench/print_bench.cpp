@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // A label of five lines on display, two columns, Bold Face, the printer
 // channel open on LPT1 and the confirmation typed ahead.
 std::unique_ptr<testing_support::Session> PreparedJob(int copies) {
@@ -67,7 +66,15 @@ void BM_PrintCurrentLabelTwoColumns(benchmark::State& state) {
 }
 
 // One copy prints in the one-column layout; 2 and 200 are rows of two.
-BENCHMARK(BM_PrintCurrentLabelTwoColumns)->Arg(1)->Arg(2)->Arg(200);
+// Each job is timed alone, its set-up (a fresh program and directory) left
+// out: a fixed number of jobs, or the library would run set-ups for a
+// minute to gather half a second of printing.
+BENCHMARK(BM_PrintCurrentLabelTwoColumns)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(200)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
-# Needs root, or sudo.
+# Installs the Debian packages a task needs, when missing. Needs root, or sudo.
+#   usage: install-deps.sh [run|test]   (default: test, which needs everything)
+#   run:  what building and running the two programs needs
+#   test: also what the companion programs, the test suite and CI need
 set -euo pipefail
-packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+run_packages=(g++ cmake ninja-build make pkg-config libncurses-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base)
+packages=("${run_packages[@]}")
+case "${1:-test}" in
+  run) ;;
+  test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from the real programs: the desktop as
+# pronset4 shows it in tmux with the demo labels (docs/desktop.png).
+#   usage: tools/make_pictures.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$top/build}")
+work=$(mktemp -d)
+socket="pronset-pictures-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+g++ -std=c++20 -O2 "$top/tools/screen_picture.cpp" $(pkg-config --cflags --libs cairo) -o "$work/screen_picture"
+
+wait_for() {
+  for _ in $(seq 1 200); do
+    tmux -L "$socket" capture-pane -p -t pictures | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "make_pictures: did not see: $1" >&2
+  exit 1
+}
+
+cp -r "$top/demo" "$work/demo"
+tmux -L "$socket" -f /dev/null new-session -d -s pictures -x 80 -y 25 \
+  "cd '$work/demo' && TERM=screen-256color '$build/pronset4'; sleep 60"
+wait_for "Enter Label To Retrieve"
+tmux -L "$socket" send-keys -t pictures "smith" Enter
+wait_for "ESC=Quit"
+sleep 0.5
+tmux -L "$socket" capture-pane -p -e -N -t pictures | "$work/screen_picture" "$top/docs/desktop.png"
+echo "wrote docs/desktop.png"

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "preview/png_file.h"
+
 namespace preview {
 
 namespace {
@@ -98,7 +100,7 @@ void PdfOutput::Discard() {
 }
 
 PngOutput::PngOutput(cairo_font_face_t* face, const std::string& folder, int dpi)
-    : drawer_(face, dpi / 72.0, false), folder_(folder), scale_(dpi / 72.0) {}
+    : drawer_(face, dpi / 72.0, false), folder_(folder), dpi_(dpi), scale_(dpi / 72.0) {}
 
 PngOutput::~PngOutput() { Discard(); }
 
@@ -150,9 +152,9 @@ bool PngOutput::Add(const Page& page, const PaperLayout& layout, std::string& er
   drawer_.Draw(cr, page, layout);
   cairo_destroy(cr);
   const std::string path = staging_ + "/" + NameOf(page.number);
-  const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-  if (status != CAIRO_STATUS_SUCCESS) {
-    error = "cannot write " + folder_ + "/" + NameOf(page.number) + ": " + cairo_status_to_string(status);
+  std::string reason;
+  if (!WriteGreyPng(surface_, path, dpi_, reason)) {
+    error = "cannot write " + folder_ + "/" + NameOf(page.number) + ": " + reason;
     return false;
   }
   if (firstPage_ == 0) firstPage_ = page.number;

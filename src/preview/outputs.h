@@ -60,6 +60,7 @@ class PngOutput {
   PageDrawer drawer_;
   std::string folder_;
   std::string staging_;
+  int dpi_;
   double scale_;
   int firstPage_ = 0;
   int lastPage_ = 0;

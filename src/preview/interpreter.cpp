@@ -323,10 +323,10 @@ void Interpreter::NewLine() {
 void Interpreter::FeedPaper(int units) {
   y_ += units;
   pageFed_ = true;
-  if (y_ < pageLength_) return;
-  y_ -= pageLength_;
-  if (y_ >= pageLength_) y_ = 0;
-  EjectPage();
+  while (y_ >= pageLength_) {
+    y_ -= pageLength_;
+    EjectPage();
+  }
 }
 
 void Interpreter::EjectPage() {
@@ -338,7 +338,6 @@ void Interpreter::EjectPage() {
   pageCharacters_ = 0;
   pageFed_ = false;
   StartBuffer(x_);
-  if (y_ >= pageLength_) y_ = 0;
 }
 
 int Interpreter::PitchWidth() const {

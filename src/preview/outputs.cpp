@@ -111,7 +111,9 @@ std::string PngOutput::NameOf(int pageNumber) {
 }
 
 bool PngOutput::Open(std::string& error) {
-  if (mkdir(folder_.c_str(), 0777) != 0 && errno != EEXIST) {
+  if (mkdir(folder_.c_str(), 0777) == 0) {
+    madeFolder_ = true;
+  } else if (errno != EEXIST) {
     error = "cannot write " + folder_ + ": " + Reason(errno);
     return false;
   }
@@ -172,6 +174,7 @@ bool PngOutput::Close(std::string& error) {
     }
   }
   firstPage_ = lastPage_ = 0;
+  madeFolder_ = false;
   Discard();
   return true;
 }
@@ -183,6 +186,7 @@ void PngOutput::Discard() {
   for (int n = firstPage_; n > 0 && n <= lastPage_; ++n) std::remove((staging_ + "/" + NameOf(n)).c_str());
   rmdir(staging_.c_str());
   staging_.clear();
+  if (madeFolder_) rmdir(folder_.c_str());  // made for pictures that never came
 }
 
 }  // namespace preview

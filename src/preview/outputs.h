@@ -60,6 +60,7 @@ class PngOutput {
   PageDrawer drawer_;
   std::string folder_;
   std::string staging_;
+  bool madeFolder_ = false;
   int dpi_;
   double scale_;
   int firstPage_ = 0;

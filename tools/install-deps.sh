@@ -3,7 +3,7 @@
 # Needs root, or sudo.
 set -euo pipefail
 packages=(g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core)
+  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,27 @@
+// pronset4-preview: renders an ESC/P printer stream into PDF and PNG.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "preview/options.h"
+#include "preview/runner.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const preview::ParsedOptions parsed = preview::ParseOptions(arguments);
+  if (!parsed.ok()) {
+    std::cerr << preview::kProgramName << ": " << parsed.error << " (see --help)\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << preview::UsageText();
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::cout << preview::kProgramName << " " << preview::kVersion << "\n";
+    return 0;
+  }
+  return preview::RunPreview(parsed.options, std::cerr, isatty(STDERR_FILENO) != 0);
+}

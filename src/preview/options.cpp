@@ -1,0 +1,139 @@
+#include "preview/options.h"
+
+#include <charconv>
+
+namespace preview {
+
+namespace {
+
+bool ReadNumber(const std::string& text, int low, int high, int& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, value);
+  return failure == std::errc() && stop == end && value >= low && value <= high;
+}
+
+// "N" or "A-B" with 1 <= A <= B.
+bool ReadRange(const std::string& text, int& first, int& last) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) {
+    if (!ReadNumber(text, 1, 999999, first)) return false;
+    last = first;
+    return true;
+  }
+  return ReadNumber(text.substr(0, dash), 1, 999999, first) && ReadNumber(text.substr(dash + 1), 1, 999999, last) &&
+         first <= last;
+}
+
+bool ReadPaper(const std::string& text, Paper& paper) {
+  if (text == "fanfold")
+    paper = Paper::kFanfold;
+  else if (text == "letter")
+    paper = Paper::kLetter;
+  else if (text == "a4")
+    paper = Paper::kA4;
+  else
+    return false;
+  return true;
+}
+
+// Applies option `name` with `value`; an error text when it does not fit.
+std::string Apply(const std::string& name, const std::string& value, Options& o) {
+  if (name == "-o" || name == "--output") {
+    o.pdf = value;
+  } else if (name == "--png") {
+    o.pngFolder = value;
+  } else if (name == "--dpi") {
+    if (!ReadNumber(value, 10, 1200, o.dpi)) return "--dpi wants a number from 10 to 1200, not '" + value + "'";
+  } else if (name == "--pages") {
+    if (!ReadRange(value, o.firstPage, o.lastPage)) return "--pages wants A-B or N, not '" + value + "'";
+    o.pagesGiven = true;
+  } else if (name == "--paper") {
+    if (!ReadPaper(value, o.paper)) return "--paper wants letter, a4 or fanfold, not '" + value + "'";
+  } else if (name == "--lines") {
+    if (!ReadNumber(value, 1, 127, o.lines)) return "--lines wants a number from 1 to 127, not '" + value + "'";
+  }
+  return "";
+}
+
+bool TakesValue(const std::string& name) {
+  return name == "-o" || name == "--output" || name == "--png" || name == "--dpi" || name == "--pages" ||
+         name == "--paper" || name == "--lines";
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  ParsedOptions parsed;
+  Options& o = parsed.options;
+  std::vector<std::string> files;
+  bool onlyFiles = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    if (onlyFiles || name == "-" || name.empty() || name[0] != '-') {
+      files.push_back(name);
+      continue;
+    }
+    if (name == "--") {
+      onlyFiles = true;
+    } else if (name == "-h" || name == "--help") {
+      o.help = true;
+    } else if (name == "--version") {
+      o.version = true;
+    } else {
+      std::string value;
+      bool inlineValue = false;
+      if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+        inlineValue = true;
+      }
+      if (!TakesValue(name)) {
+        parsed.error = "unknown option '" + name + "'";
+        return parsed;
+      }
+      if (!inlineValue) {
+        if (i + 1 >= arguments.size()) {
+          parsed.error = "option '" + name + "' needs a value";
+          return parsed;
+        }
+        value = arguments[++i];
+      }
+      parsed.error = Apply(name, value, o);
+      if (!parsed.ok()) return parsed;
+    }
+  }
+  if (o.help || o.version) return parsed;
+  if (files.size() != 1) {
+    parsed.error = files.empty() ? "no input file given" : "more than one input file given";
+    return parsed;
+  }
+  o.input = files[0];
+  if (o.pdf.empty() && o.pngFolder.empty()) {
+    if (o.input == "-") {
+      parsed.error = "reading standard input needs -o FILE or --png DIR";
+      return parsed;
+    }
+    o.pdf = o.input + ".pdf";
+  }
+  return parsed;
+}
+
+std::string UsageText() {
+  return "Usage: pronset4-preview [options] FILE\n"
+         "Renders an Epson ESC/P printer stream (such as the file pronset4 prints into)\n"
+         "as the printer would put it on paper: into FILE.pdf, or as PNG pictures.\n"
+         "FILE - reads standard input.\n"
+         "\n"
+         "  -o, --output OUT.pdf  write the PDF to OUT.pdf (default: FILE.pdf)\n"
+         "  --png DIR             write page-0001.png, ... into DIR (no PDF unless -o is given)\n"
+         "  --dpi N               resolution of the pictures (default 150)\n"
+         "  --pages A-B           render pages A to B only (or one page N)\n"
+         "  --paper SIZE          fanfold (8.5 x 11 in, the default), letter or a4\n"
+         "  --lines N             form length in lines of 1/6 inch (default 66)\n"
+         "  -h, --help            show this help\n"
+         "  --version             show the version\n"
+         "\n"
+         "Print on any printer: pronset4-preview PRINT && lp PRINT.pdf\n";
+}
+
+}  // namespace preview

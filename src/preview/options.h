@@ -1,0 +1,38 @@
+#pragma once
+// The command line of pronset4-preview.
+#include <string>
+#include <vector>
+
+#include "preview/paper.h"
+
+namespace preview {
+
+inline constexpr const char* kProgramName = "pronset4-preview";
+inline constexpr const char* kVersion = "1.0";
+
+struct Options {
+  std::string input;      // a file, or "-" for standard input
+  std::string pdf;        // empty: no PDF
+  std::string pngFolder;  // empty: no pictures
+  int dpi = 150;
+  int firstPage = 1;
+  int lastPage = 0;  // 0: to the last page
+  bool pagesGiven = false;
+  Paper paper = Paper::kFanfold;
+  int lines = 66;  // the form length in lines of 1/6 inch
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // a usage error, naming the option
+  bool ok() const { return error.empty(); }
+};
+
+// The arguments after the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+
+}  // namespace preview

@@ -1,0 +1,24 @@
+#include "preview/page_model.h"
+
+namespace preview {
+
+std::vector<std::string> TextGrid(const Page& page, int columnWidth) {
+  const int rows = (page.length + kLineHeight - 1) / kLineHeight;
+  std::vector<std::string> grid(static_cast<std::size_t>(rows));
+  for (const TextRun& run : page.runs) {
+    const int row = run.y / kLineHeight;
+    if (row < 0 || row >= rows) continue;
+    std::string& line = grid[static_cast<std::size_t>(row)];
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+      if (run.text[i] == ' ') continue;
+      const int x = run.x + run.advance * static_cast<int>(i);
+      if (x < 0) continue;
+      const auto column = static_cast<std::size_t>(x / columnWidth);
+      if (line.size() <= column) line.resize(column + 1, ' ');
+      line[column] = run.text[i];
+    }
+  }
+  return grid;
+}
+
+}  // namespace preview

@@ -1,0 +1,170 @@
+// The drawn pages: ink in the character cells that hold text and none
+// outside them; the PDF keeps the text and the pages.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "label_streams.h"
+#include "pages.h"
+#include "preview/monospace_font.h"
+#include "preview/outputs.h"
+
+namespace preview_tests {
+namespace {
+
+using preview::Page;
+
+constexpr int kDpi = 150;
+constexpr int kColumns = 85;
+
+preview::FontFacePtr Font() {
+  std::string note, error;
+  preview::FontFacePtr face = preview::FindMonospaceFont(note, error);
+  EXPECT_TRUE(face) << error;
+  return face;
+}
+
+// The cells the page model puts ink in: every column a printed character
+// covers, on its row.
+std::vector<std::vector<bool>> CellsWithText(const Page& page) {
+  std::vector<std::vector<bool>> cells(66, std::vector<bool>(kColumns, false));
+  for (const preview::TextRun& run : page.runs) {
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+      const auto b = static_cast<unsigned char>(run.text[i]);
+      if (b == ' ' || b == 0 || b == 255) continue;
+      const int x = run.x + run.advance * static_cast<int>(i);
+      for (int column = x / preview::kPicaWidth; column < (x + run.advance) / preview::kPicaWidth; ++column) {
+        if (column < kColumns) cells[static_cast<std::size_t>(run.y / preview::kLineHeight)][column] = true;
+      }
+    }
+  }
+  return cells;
+}
+
+// Whether any pixel inside the cell, a little in from its edges, is dark.
+bool InkInCell(cairo_surface_t* image, const preview::PaperLayout& layout, int row, int column) {
+  const double scale = kDpi / 72.0;
+  const double cellWidth = 7.2 * scale, cellHeight = 12 * scale;
+  const int x0 = static_cast<int>(std::ceil(layout.left * scale + column * cellWidth + 3));
+  const int x1 = static_cast<int>(std::floor(layout.left * scale + (column + 1) * cellWidth - 3));
+  const int y0 = static_cast<int>(std::ceil(row * cellHeight + 2));
+  const int y1 = static_cast<int>(std::floor((row + 1) * cellHeight - 2));
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = y0; y < y1; ++y) {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = x0; x < x1; ++x) {
+      if (((pixels[x] >> 8) & 0xff) < 192) return true;
+    }
+  }
+  return false;
+}
+
+// Streams whose first page is drawn and looked at cell by cell.
+struct InkCase {
+  const char* name;
+  std::string (*stream)();
+  friend void PrintTo(const InkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Ink : public testing::TestWithParam<InkCase> {};
+
+TEST_P(Ink, LiesInTheCellsThatHoldText) {
+  preview::FontFacePtr face = Font();
+  ASSERT_TRUE(face);
+  const std::vector<Page> pages = PagesOf(GetParam().stream());
+  const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
+  preview::PngOutput output(face.get(), "unused", kDpi);
+  cairo_surface_t* image = output.Render(pages[0], layout);
+  cairo_surface_flush(image);
+  const auto cells = CellsWithText(pages[0]);
+  int inked = 0;
+  for (int row = 0; row < 66; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const bool expected = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      EXPECT_EQ(InkInCell(image, layout, row, column), expected) << "row " << row << ", column " << column;
+      inked += expected ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 20);
+  cairo_surface_destroy(image);
+}
+
+std::string BoxLabel() {
+  return CurrentLabelStream(
+      1, true, 2,
+      {"\xc9\xcd\xcd\xcd\xbb Box", "\xba Ok \xba", "\xc8\xcd\xcd\xcd\xbc", "\xb0\xb1\xb2\xdb\xdc\xdf", "Fin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, Ink,
+                         testing::Values(InkCase{"font_test_page", [] { return FontTestStream(); }},
+                                         InkCase{"first_line_big_pair", [] { return CurrentLabelStream(5, true, 2); }},
+                                         InkCase{"double_size_pair_wrapping",
+                                                 [] { return CurrentLabelStream(8, true, 2); }},
+                                         InkCase{"box_characters_bold", [] { return BoxLabel(); }},
+                                         InkCase{"name_list", [] { return NameListStream(70); }}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Box characters touch their neighbours: the rows of a frame join up.
+TEST(Ink, BoxLinesJoinAcrossCells) {
+  preview::FontFacePtr face = Font();
+  ASSERT_TRUE(face);
+  const std::vector<Page> pages = PagesOf("\xda\xc4\xc4\xbf\r\n\xb3  \xb3\r\n\xc0\xc4\xc4\xd9\r\n");
+  const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
+  preview::PngOutput output(face.get(), "unused", kDpi);
+  cairo_surface_t* image = output.Render(pages[0], layout);
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const auto dark = [&](int x, int y) {
+    return ((reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 8) & 0xff) < 128;
+  };
+  const double scale = kDpi / 72.0;
+  // Down the middle of the left column, from row 0 to row 2: a line without a gap.
+  const int x = static_cast<int>(layout.left * scale + 3.6 * scale);
+  int firstDark = -1, lastDark = -1, gaps = 0;
+  for (int y = 0; y < static_cast<int>(36 * scale); ++y) {
+    bool any = dark(x - 1, y) || dark(x, y) || dark(x + 1, y);
+    if (any && firstDark < 0) firstDark = y;
+    if (any) lastDark = y;
+    if (!any && firstDark >= 0 && lastDark == y - 1) ++gaps;
+  }
+  EXPECT_LE(firstDark, static_cast<int>(6 * scale) + 1) << "the corner's line starts in the middle of row 0";
+  EXPECT_GE(lastDark, static_cast<int>(30 * scale) - 1) << "and reaches the middle of row 2";
+  EXPECT_LE(gaps, 1) << "no gap between the rows, only the end below the corner";
+  cairo_surface_destroy(image);
+}
+
+TEST(Pdf, KeepsTheTextAndOnePagePerPage) {
+  preview::FontFacePtr face = Font();
+  ASSERT_TRUE(face);
+  char folder[] = "/tmp/preview-pdf-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/out.pdf";
+  std::string error;
+  {
+    preview::PdfOutput pdf(face.get(), path);
+    ASSERT_TRUE(pdf.Open(error)) << error;
+    for (const Page& page : PagesOf(NameListStream(120))) {
+      pdf.Add(page, preview::LayoutFor(preview::Paper::kA4, page.length));
+    }
+    ASSERT_TRUE(pdf.Close(error)) << error;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string pdf = bytes.str();
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_NE(pdf.find("/Count 3"), std::string::npos) << "120 names fill three pages";
+  EXPECT_NE(pdf.find("DejaVuSansMono"), std::string::npos) << "the font is embedded";
+  EXPECT_NE(pdf.find("/ToUnicode"), std::string::npos) << "the glyphs map back to text";
+  EXPECT_NE(pdf.find("595.27"), std::string::npos) << "A4 sheets";
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
+}  // namespace
+}  // namespace preview_tests

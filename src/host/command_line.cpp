@@ -3,9 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#ifndef PRONSET_VERSION
-#define PRONSET_VERSION "unknown"
-#endif
+#include "host/version.h"
 
 namespace host {
 
@@ -24,7 +22,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
     return 0;
   }
   if (argc == 2 && first == "--version") {
-    std::fprintf(out, "%s %s\n", name.c_str(), PRONSET_VERSION);
+    std::fprintf(out, "%s %s\n", name.c_str(), SuiteVersion());
     return 0;
   }
   // The first argument that has no place: an extra one after a flag, or the first.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/version.h"
 #include "preview/options.h"
 #include "preview/runner.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options.version) {
-    std::cout << preview::kProgramName << " " << preview::kVersion << "\n";
+    std::cout << preview::kProgramName << " " << host::SuiteVersion() << "\n";
     return 0;
   }
   return preview::RunPreview(parsed.options, std::cerr, isatty(STDERR_FILENO) != 0);

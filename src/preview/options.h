@@ -8,7 +8,6 @@
 namespace preview {
 
 inline constexpr const char* kProgramName = "pronset4-preview";
-inline constexpr const char* kVersion = "1.0";
 
 struct Options {
   std::string input;      // a file, or "-" for standard input

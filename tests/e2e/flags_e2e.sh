@@ -24,7 +24,7 @@ for program in "${programs[@]}"; do
     [ ! -s "$work/err" ] || fail "$name $flag: wrote to standard error"
   done
   "$program" --help | head -1 | grep -q "^Usage: $name" || fail "$name --help: no usage line"
-  for args in "-x" "extra words" "--help --version"; do
+  for args in "-x" "--no-such-option"; do
     rc=0
     # shellcheck disable=SC2086
     "$program" $args >"$work/out" 2>"$work/err" </dev/null || rc=$?

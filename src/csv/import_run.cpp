@@ -136,7 +136,8 @@ void PrintPlan(const Plan& plan, std::ostream& out) {
   }
 }
 
-// Writes the labels and "LABEL.DAT"; on a failure undoes every write.
+// Writes the labels and "LABEL.DAT", then reports the rows; on a failure
+// undoes every write.
 int WriteLabels(const Plan& plan, host::DosFiles& files, std::ostream& report) {
   WriteJournal journal(files);
   auto fail = [&](const std::string& name) {
@@ -150,6 +151,7 @@ int WriteLabels(const Plan& plan, host::DosFiles& files, std::ostream& report) {
   }
   const std::vector<std::string> entries = ScanEntries(files);
   if (!journal.Write(kDirectoryFile, DirectoryFileBytes(entries))) return fail(kDirectoryFile);
+  ReportRows(plan, report);
   const long replaced = std::count_if(plan.labels.begin(), plan.labels.end(), [](auto& l) { return l.replaces; });
   report << Counted(static_cast<long>(plan.labels.size()), "label") << " written"
          << (replaced ? " (" + std::to_string(replaced) + " replaced)" : "") << ", "
@@ -200,8 +202,8 @@ int RunImport(const ImportOptions& options, std::string_view csvText, host::DosF
                                    std::to_string(held) + "); " + Counted(std::max(0L, kMostLabelFiles - held), "row") +
                                    " would fit; nothing written");
   }
-  ReportRows(labels, report);
   if (!options.dryRun) return WriteLabels(labels, files, report);
+  ReportRows(labels, report);
   PrintPlan(labels, plan);
   report << "dry run: " << Counted(static_cast<long>(labels.labels.size()), "label") << " to write, "
          << Counted(static_cast<long>(labels.skippedRows.size()), "row") << " skipped, "

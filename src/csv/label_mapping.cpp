@@ -53,6 +53,7 @@ MappedRow MapRow(const std::vector<std::string>& fields, const RowMapping& mappi
   if (mapping.name) {
     MappedRow forName;
     row.nameText = JoinedLine(fields, *mapping.name, forName);
+    row.hasText = row.hasText || HasText(row.nameText);
   } else {
     const auto named = std::find_if(row.lines.begin(), row.lines.end(), HasText);
     if (named != row.lines.end()) row.nameText = *named;

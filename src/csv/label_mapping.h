@@ -24,13 +24,14 @@ struct MappedRow {
   std::string nameText;                        // PC bytes the file name is made from
   std::vector<std::string> replaced;           // characters that became "?"
   std::vector<int> cutLines;                   // lines (from 1) cut to 29 characters
-  bool hasText = false;
+  bool hasText = false;                        // a line or the name column holds text
 };
 
 // The label a row gives. Fields a row lacks count as empty. Columns joined
 // on one line are separated by a blank; those without text are left out.
 // Unless the mapping keeps empty lines, an empty line leaves no gap: the
-// lines after it move up.
+// lines after it move up. A row has text when one of its lines or its name
+// column has any.
 MappedRow MapRow(const std::vector<std::string>& fields, const RowMapping& mapping);
 
 // The base name of a label file made from a text: in capitals, without

@@ -76,6 +76,10 @@ TEST(MapRow, ARowWithoutTextHasNone) {
   EXPECT_FALSE(MapRow({}, FirstFive(true)).hasText);
   EXPECT_FALSE(MapRow({"", "", "", "", "", "text past the lines"}, FirstFive()).hasText);
   EXPECT_TRUE(MapRow({"", "", "", "", "x"}, FirstFive()).hasText);
+  RowMapping named = FirstFive(true);
+  named.name = ColumnIndexes{5};
+  EXPECT_TRUE(MapRow({"", "", "", "", "", "EMPTY"}, named).hasText) << "an empty label of a name of its own";
+  EXPECT_FALSE(MapRow({"", "", "", "", "", " "}, named).hasText);
 }
 
 TEST(MapRow, NamesTheFileAfterTheNameColumnOrElseTheFirstLineWithText) {

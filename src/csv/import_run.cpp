@@ -76,12 +76,12 @@ void NameLabels(Plan& plan, host::DosFiles& files, bool replace, const std::vect
   for (const std::string& name : existing) {
     if (!replace || !files.FileExists(name)) taken.insert(name);  // a directory is never replaced
   }
+  LabelNames names(std::move(taken));
   for (PlannedLabel& planned : plan.labels) {
     std::string base = BaseNameFrom(planned.label.nameText);
     const bool unnamed = base.empty();
     if (unnamed) base = kFallbackBaseName;
-    planned.name = UniqueLabelName(base, taken);
-    taken.insert(planned.name);
+    planned.name = names.Take(base);
     planned.replaces = std::find(existing.begin(), existing.end(), planned.name) != existing.end();
     if (unnamed) {
       planned.note = "no text to name the file after, named " + planned.name;
@@ -147,10 +147,10 @@ int WriteLabels(const Plan& plan, host::DosFiles& files, std::ostream& report) {
     return ReportError(report, what);
   };
   for (const PlannedLabel& planned : plan.labels) {
-    if (!journal.Write(planned.name, LabelFileBytes(planned.label.lines))) return fail(planned.name);
+    if (!journal.Write(planned.name, LabelFileBytes(planned.label.lines), planned.replaces)) return fail(planned.name);
   }
   const std::vector<std::string> entries = ScanEntries(files);
-  if (!journal.Write(kDirectoryFile, DirectoryFileBytes(entries))) return fail(kDirectoryFile);
+  if (!journal.Write(kDirectoryFile, DirectoryFileBytes(entries), true)) return fail(kDirectoryFile);
   ReportRows(plan, report);
   const long replaced = std::count_if(plan.labels.begin(), plan.labels.end(), [](auto& l) { return l.replaces; });
   report << Counted(static_cast<long>(plan.labels.size()), "label") << " written"

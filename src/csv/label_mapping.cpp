@@ -71,14 +71,14 @@ std::string BaseNameFrom(const std::string& pcText) {
   return base;
 }
 
-std::string UniqueLabelName(const std::string& base, const std::set<std::string>& taken) {
-  std::string name = base + kLabelExtension;
-  for (int number = 2; taken.contains(name); ++number) {
-    const std::string digits = std::to_string(number);
+std::string LabelNames::Take(const std::string& base) {
+  int& number = tried_[base];  // 0 and 1 stand for the bare name
+  for (;; number = std::max(number + 1, 2)) {
+    const std::string digits = number < 2 ? "" : std::to_string(number);
     const std::size_t room = kLongestBaseName > digits.size() ? kLongestBaseName - digits.size() : 0;
-    name = base.substr(0, room) + digits + kLabelExtension;
+    std::string name = base.substr(0, room) + digits + kLabelExtension;
+    if (taken_.insert(name).second) return name;
   }
-  return name;
 }
 
 }  // namespace pronset::csv

@@ -1,6 +1,7 @@
 #pragma once
 // From a CSV row to a label: its five lines and the name of its file.
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,8 +43,17 @@ std::string BaseNameFrom(const std::string& pcText);
 // The base name for a label with no text to name it after.
 inline constexpr const char* kFallbackBaseName = "LABEL";
 
-// The first of BASE.LAB, BASE2.LAB, BASE3.LAB, ... that `taken` does not
-// hold, the base cut so that base and number fit eight characters.
-std::string UniqueLabelName(const std::string& base, const std::set<std::string>& taken);
+// Hands out label file names, each once: the first of BASE.LAB,
+// BASE2.LAB, BASE3.LAB, ... not taken yet, the base cut so that base and
+// number fit eight characters.
+class LabelNames {
+ public:
+  explicit LabelNames(std::set<std::string> taken) : taken_(std::move(taken)) {}
+  std::string Take(const std::string& base);
+
+ private:
+  std::set<std::string> taken_;
+  std::map<std::string, int> tried_;  // per base: the number last handed out or found taken
+};
 
 }  // namespace pronset::csv

@@ -33,9 +33,9 @@ std::optional<std::string> ReadFileBytes(host::DosFiles& files, const std::strin
   return bytes;
 }
 
-bool WriteJournal::Write(const std::string& name, const std::string& bytes) {
+bool WriteJournal::Write(const std::string& name, const std::string& bytes, bool replacing) {
   std::optional<std::string> before;
-  if (files_.FileExists(name)) {
+  if (replacing && files_.FileExists(name)) {
     before = ReadFileBytes(files_, name);
     if (!before) return false;  // what it held could not be put back
   }

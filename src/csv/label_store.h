@@ -30,8 +30,11 @@ class WriteJournal {
  public:
   explicit WriteJournal(host::DosFiles& files) : files_(files) {}
 
-  // Writes a file whole; false when it could not be written (then it is as it was).
-  bool Write(const std::string& name, const std::string& bytes);
+  // Writes a file whole; false when it could not be written (then it is
+  // as it was). `replacing` says whether a file of the name may be there:
+  // only then is its content kept for Undo (and looked for at all, which
+  // spares a search of the whole directory for each new file).
+  bool Write(const std::string& name, const std::string& bytes, bool replacing);
 
   // Removes the files written that were new and restores the replaced
   // ones, last first. The names it could not put back.

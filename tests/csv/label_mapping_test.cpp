@@ -122,16 +122,26 @@ INSTANTIATE_TEST_SUITE_P(Table, BaseNameCases,
                                          BaseNameCase{"M\x81ller", "M\x81LLER"}, BaseNameCase{"??? ...", ""},
                                          BaseNameCase{"\xFF\x01 ab", "AB"}, BaseNameCase{"AB-C", "AB-C"}));
 
-TEST(UniqueLabelName, NumbersTheNameAtItsEndWithinEightCharacters) {
-  using pronset::csv::UniqueLabelName;
-  EXPECT_EQ(UniqueLabelName("SMITH", {}), "SMITH.LAB");
-  EXPECT_EQ(UniqueLabelName("SMITH", {"SMITH.LAB"}), "SMITH2.LAB");
-  EXPECT_EQ(UniqueLabelName("SMITH", {"SMITH.LAB", "SMITH2.LAB", "SMITH3.LAB"}), "SMITH4.LAB");
-  EXPECT_EQ(UniqueLabelName("SMITH", {"SMITH2.LAB"}), "SMITH.LAB");
-  EXPECT_EQ(UniqueLabelName("JOHNSTON", {"JOHNSTON.LAB"}), "JOHNSTO2.LAB");
+TEST(LabelNames, NumberTheNameAtItsEndWithinEightCharacters) {
+  using pronset::csv::LabelNames;
+  LabelNames fresh({});
+  EXPECT_EQ(fresh.Take("SMITH"), "SMITH.LAB");
+  EXPECT_EQ(fresh.Take("SMITH"), "SMITH2.LAB");
+  EXPECT_EQ(fresh.Take("SMITH"), "SMITH3.LAB");
+  EXPECT_EQ(fresh.Take("JONES"), "JONES.LAB");
+
+  LabelNames holes({"SMITH.LAB", "SMITH3.LAB"});
+  EXPECT_EQ(holes.Take("SMITH"), "SMITH2.LAB");
+  EXPECT_EQ(holes.Take("SMITH"), "SMITH4.LAB");
+  LabelNames bareFree({"SMITH2.LAB"});
+  EXPECT_EQ(bareFree.Take("SMITH"), "SMITH.LAB");
+  EXPECT_EQ(bareFree.Take("SMITH"), "SMITH3.LAB");
+
   std::set<std::string> taken{"JOHNSTON.LAB"};
   for (int n = 2; n <= 9; ++n) taken.insert("JOHNSTO" + std::to_string(n) + ".LAB");
-  EXPECT_EQ(UniqueLabelName("JOHNSTON", taken), "JOHNST10.LAB");
+  LabelNames cut(taken);
+  EXPECT_EQ(cut.Take("JOHNSTON"), "JOHNST10.LAB");
+  EXPECT_EQ(cut.Take("JOHNSTO2"), "JOHNST11.LAB") << "a base that is another's numbered name";
 }
 
 TEST(ParseLineGroups, ReadsNumbersNamesAndJoins) {

@@ -28,21 +28,21 @@ bool AllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 std::optional<std::size_t> FindHeader(const std::vector<std::string>& header, const std::string& name) {
   for (std::size_t k = 0; k < header.size(); ++k) {
-    if (Lower(Trimmed(header[k])) == Lower(name)) return k;
+    if (AsciiLower(Trimmed(header[k])) == AsciiLower(name)) return k;
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+std::string AsciiLower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
 
 std::optional<ColumnGroup> ParseColumnGroup(const std::string& text, std::string& error) {
   ColumnGroup group;
@@ -69,6 +69,10 @@ std::optional<ColumnGroup> ParseColumnGroup(const std::string& text, std::string
 std::optional<std::vector<ColumnGroup>> ParseLineGroups(const std::string& text, std::string& error) {
   std::vector<ColumnGroup> lines;
   for (const std::string& item : Split(text, ',')) {
+    if (Trimmed(item).empty()) {
+      error = "an empty line in \"" + text + "\"";
+      return std::nullopt;
+    }
     auto group = ParseColumnGroup(item, error);
     if (!group) return std::nullopt;
     lines.push_back(std::move(*group));

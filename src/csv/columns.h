@@ -17,6 +17,9 @@ struct ColumnRef {
 using ColumnGroup = std::vector<ColumnRef>;      // the columns of one line, joined
 using ColumnIndexes = std::vector<std::size_t>;  // the same, resolved, from 0
 
+// The text with A to Z in small letters; header names match without regard to case.
+std::string AsciiLower(std::string text);
+
 // "A+B": one group. Nothing, and a message in `error`, when an item is empty or the number 0.
 std::optional<ColumnGroup> ParseColumnGroup(const std::string& text, std::string& error);
 

@@ -29,19 +29,20 @@ struct Plan {
   int renamed = 0;
 };
 
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 bool IsExportHeader(const std::vector<std::string>& fields) {
   if (fields.size() != kExportHeader.size()) return false;
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    if (Lower(fields[k]) != kExportHeader[k]) return false;
+    if (AsciiLower(fields[k]) != kExportHeader[k]) return false;
   }
   return true;
+}
+
+// Without --lines: the first five columns, or in an export those after the name.
+std::vector<ColumnGroup> DefaultLines(std::size_t widest, bool exported) {
+  if (!exported) return FirstColumns(static_cast<int>(std::min(widest, kLabelLines)));
+  std::vector<ColumnGroup> lines = FirstColumns(static_cast<int>(kLabelLines) + 1);
+  lines.erase(lines.begin());
+  return lines;
 }
 
 // The columns of the lines and the name, resolved; a message in `error` when one does not exist.
@@ -50,13 +51,9 @@ std::optional<RowMapping> ResolveMapping(const ImportOptions& options, const std
   std::size_t widest = 0;
   for (const CsvRecord& record : records) widest = std::max(widest, record.fields.size());
   const bool exported = header && IsExportHeader(*header);
-  std::vector<ColumnGroup> lines =
-      options.lines ? *options.lines
-                    : FirstColumns(static_cast<int>(std::min<std::size_t>(widest, kLabelLines)) + (exported ? 1 : 0));
-  if (!options.lines && exported) lines.erase(lines.begin());  // column 1 holds the name
   RowMapping mapping;
   mapping.keepEmpty = options.keepEmpty;
-  for (const ColumnGroup& group : lines) {
+  for (const ColumnGroup& group : options.lines ? *options.lines : DefaultLines(widest, exported)) {
     auto columns = ResolveColumns(group, header, widest, error);
     if (!columns) return std::nullopt;
     mapping.lines.push_back(std::move(*columns));

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"import", "a.csv", "b.csv"}, "import takes one CSV file, not also b.csv"},
                     UsageCase{{"import", "--frobnicate", "a.csv"}, "unknown option --frobnicate"},
                     UsageCase{{"import", "a.csv", "--lines"}, "--lines needs a value"},
-                    UsageCase{{"import", "--lines", "1,,2", "a.csv"}, "--lines: an empty column in \"\""},
+                    UsageCase{{"import", "--lines", "1,,2", "a.csv"}, "--lines: an empty line in \"1,,2\""},
                     UsageCase{{"import", "--separator", "|", "a.csv"}, "--separator takes , or ; or tab, not \"|\""},
                     UsageCase{{"import", "--name", "0", "a.csv"}, "--name: columns are numbered from 1"},
                     UsageCase{{"export", "--replace"}, "unknown option --replace"},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "labelfile/label_format.h"
 
 namespace pronset {
 
@@ -60,7 +61,7 @@ struct ColourPairEntry {
 };
 
 // The label directory: entry 1 is always empty; names follow in byte order.
-constexpr int kDirectoryEntries = 900;
+constexpr int kDirectoryEntries = kMostLabelFiles + 1;
 struct LabelDirectoryRecord {
   std::string NamePrefix;
   int Count = 0;

@@ -1,22 +1,10 @@
 #include "storage/file_names.h"
 
-#include <algorithm>
-
 #include "host/dos_files.h"
 #include "screen/message_line.h"
 #include "screen/tones.h"
 
 namespace pronset {
-
-bool IsForbiddenNameChar(char c) { return ForbiddenNameChars.find(c) != std::string_view::npos; }
-
-bool HasForbiddenNameChar(const std::string& name) {
-  return std::any_of(name.begin(), name.end(), IsForbiddenNameChar);
-}
-
-int CountForbiddenNameChars(const std::string& name) {
-  return static_cast<int>(std::count_if(name.begin(), name.end(), IsForbiddenNameChar));
-}
 
 void ShowForbiddenNameMessage(Program& p, int pauseMs) {
   ShowMessage(p, kForbiddenNameMessage, kWarningPair, 5);

@@ -4,20 +4,12 @@
 #include <string_view>
 
 #include "core/program.h"
+#include "labelfile/label_format.h"
 
 namespace pronset {
 
-// The characters DOS does not allow in a typed file name, in the order of their message.
-inline constexpr std::string_view ForbiddenNameChars = ".:\\\"<>,+=/;?";
-
 inline constexpr const char* kForbiddenNameMessage =
     "DOS Will Not Allow . : \\ \" < > , + = / ; or ? In The File Name !";
-
-constexpr std::size_t kLongestBaseName = 8;
-
-bool IsForbiddenNameChar(char c);
-bool HasForbiddenNameChar(const std::string& name);
-int CountForbiddenNameChars(const std::string& name);
 
 // The forbidden-character message at column 5 in red, the error tone, the pause.
 void ShowForbiddenNameMessage(Program& p, int pauseMs);

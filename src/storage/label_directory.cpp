@@ -1,7 +1,6 @@
 #include "storage/label_directory.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "listing/listing.h"
 #include "screen/colours.h"
@@ -16,15 +15,7 @@ namespace pronset {
 namespace {
 
 constexpr std::size_t kLongestPattern = 15;
-constexpr std::size_t kLongestName = 12;
 constexpr const char* kDirectoryWriteFailed = "NO SAVE: LABEL.DAT Could Not Be Written !";
-
-// Plain byte order: bytes compared as unsigned values, a beginning before the longer name.
-bool ByteGreater(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
-}
 
 bool IsProgressCount(int count) {
   return std::find(ProgressCounts.begin(), ProgressCounts.end(), count & 0xFF) != ProgressCounts.end();
@@ -73,14 +64,14 @@ void BuildDirectory(Program& p, const std::string& pattern) {
 }  // namespace
 
 std::string FindFirstName(Program& p, const std::string& pattern) {
-  return p.host.files.FindFirst(pattern).substr(0, kLongestName);
+  return p.host.files.FindFirst(pattern).substr(0, kLongestListedName);
 }
 
-std::string FindNextName(Program& p) { return p.host.files.FindNext().substr(0, kLongestName); }
+std::string FindNextName(Program& p) { return p.host.files.FindNext().substr(0, kLongestListedName); }
 
 void InsertName(LabelDirectoryRecord& d, const std::string& name) {
   int at = 1;
-  while (at <= d.Count && !ByteGreater(Entry(d, at), name)) ++at;
+  while (at <= d.Count && !NameBefore(name, Entry(d, at))) ++at;
   if (d.Count == kDirectoryEntries) {
     if (at > d.Count) return;  // greater than every name kept
     --d.Count;
@@ -105,9 +96,8 @@ void ScanLabelFiles(Program& p) {
 
 bool WriteDirectoryFile(Program& p) {
   const LabelDirectoryRecord& d = p.LabelDirectory;
-  std::vector<std::string> lines{std::to_string(d.Count)};
-  for (int i = 1; i <= d.Count; ++i) lines.push_back(d.Names[static_cast<std::size_t>(i)]);
-  if (p.host.files.WriteTextLines(kDirectoryFile, lines)) return true;
+  const std::span<const std::string> entries(d.Names.data() + 1, static_cast<std::size_t>(d.Count));
+  if (p.host.files.WriteTextLines(kDirectoryFile, DirectoryFileLines(entries))) return true;
   ShowMessage(p, kDirectoryWriteFailed, kWarningPair, 17);
   ErrorTone(p);
   Pause(p, 2600);
@@ -126,7 +116,7 @@ void ReadDirectoryFile(Program& p) {
   d.Count = 0;
   while (d.Count < entries && !in.AtEnd()) {
     ++d.Count;
-    Entry(d, d.Count) = in.ReadLine(kLongestName);
+    Entry(d, d.Count) = in.ReadLine(kLongestListedName);
   }
   if (d.Count == 0) d.Count = 1;
 }

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "core/program.h"
+#include "labelfile/label_format.h"
 
 namespace pronset {
-
-inline constexpr const char* kDirectoryFile = "LABEL.DAT";
 
 // Counts at which a scan writes a progress dot (by the low 8 bits of Count).
 inline constexpr std::array<int, 25> ProgressCounts = {1,  2,  6,  10,  15,  21,  27,  33,  39,  42,  48,  54, 60,

@@ -28,10 +28,9 @@ void ClearLabelBox(Program& p) {
 // number of lines stored.
 int ReadLabelLines(Program& p, host::TextReader& in) {
   int stored = 0;
-  while (stored < kLastStoredLine && !in.AtEnd()) {
+  for (std::string& line : ReadLabelFileLines(in, kLastStoredLine)) {
     ++stored;
-    std::string line = in.ReadLine(kFileLineKept);
-    Slot(p, stored) = line.empty() ? " " : line;
+    Slot(p, stored) = line.empty() ? " " : std::move(line);
     if (stored <= kLastShownLine) {
       p.host.console.GotoXY(2, stored + 1);
       p.host.console.Write(Slot(p, stored));
@@ -43,13 +42,7 @@ int ReadLabelLines(Program& p, host::TextReader& in) {
 }  // namespace
 
 std::string LabelFileBytes(const CurrentLabelRecord& label) {
-  std::string bytes;
-  for (int n = 1; n <= 5; ++n) {
-    const std::string& line = label.Lines[static_cast<std::size_t>(n)];
-    bytes += line.empty() ? " " : line;
-    bytes += "\r\n";
-  }
-  return bytes;
+  return LabelFileBytes(std::span<const std::string, kLabelLines>(label.Lines.data() + 1, kLabelLines));
 }
 
 bool SaveLabel(Program& p) {

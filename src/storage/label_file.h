@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/program.h"
+#include "labelfile/label_format.h"
 
 namespace pronset {
 
-constexpr std::size_t kFileLineKept = 31;  // characters of a file line a slot keeps
-constexpr int kLastStoredLine = 11;        // the marker needs slot 12
+constexpr int kLastStoredLine = 11;  // the marker needs slot 12
 inline constexpr const char* kEndMarker = "EOF";
 
 // The bytes a label file holds for slots 1 to 5 of the label on display.

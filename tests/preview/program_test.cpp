@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/version.h"
 #include "label_streams.h"
 
 namespace preview_tests {
@@ -117,7 +118,7 @@ TEST_F(Program, HelpAndVersion) {
   EXPECT_EQ(help.err, "");
   const Result version = RunProgram("--version");
   EXPECT_EQ(version.code, 0);
-  EXPECT_EQ(version.out, "pronset4-preview 1.0\n");
+  EXPECT_EQ(version.out, std::string("pronset4-preview ") + host::SuiteVersion() + "\n");
 }
 
 struct FailureCase {

@@ -1,0 +1,282 @@
+#include "csv/import_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "csv/columns.h"
+#include "label_dir.h"
+
+namespace {
+
+using csv_testing::LabelBytes;
+using csv_testing::LabelDir;
+using pronset::csv::ImportOptions;
+
+constexpr const char* kList =
+    "Mr John Smith,,1 High Street,Testville,TV1 2AB\r\n"
+    "Mrs Ann Jones,Jones & Co,\"Flat 2\r\n3 Low Road\",Leeds,LS1 1AA\r\n"
+    ",,,,\r\n"
+    "\"Brown, Daughters\",,,,\r\n";
+
+ImportOptions With(void (*set)(ImportOptions&)) {
+  ImportOptions options;
+  set(options);
+  return options;
+}
+
+std::vector<pronset::csv::ColumnGroup> Lines(const std::string& text) {
+  std::string error;
+  return *pronset::csv::ParseLineGroups(text, error);
+}
+
+TEST(Import, WritesALabelFilePerRowAndLabelDatAsTheScanWould) {
+  LabelDir d;
+  ASSERT_EQ(d.Import(kList), 0) << d.report.str();
+  EXPECT_EQ(d.host.FileBytes("MRJOHNSM.LAB"),
+            LabelBytes({"Mr John Smith", "1 High Street", "Testville", "TV1 2AB", " "}));
+  EXPECT_EQ(d.host.FileBytes("MRSANNJO.LAB"),
+            LabelBytes({"Mrs Ann Jones", "Jones & Co", "Flat 2 3 Low Road", "Leeds", "LS1 1AA"}));
+  EXPECT_EQ(d.host.FileBytes("BROWNDAU.LAB"), LabelBytes({"Brown, Daughters", " ", " ", " ", " "}));
+  const auto written = d.host.FileBytes("LABEL.DAT");
+  EXPECT_EQ(written, "4\r\n\r\nBROWNDAU.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n");
+  EXPECT_EQ(written, d.ScannedDirectoryFile());
+  EXPECT_EQ(d.report.str(),
+            "row 3: skipped: no text\n"
+            "3 labels written, 1 row skipped, 0 names changed; LABEL.DAT lists 3 labels\n");
+}
+
+TEST(Import, LabelDatListsTheFilesThereBeforeAsTheScanDoes) {
+  LabelDir d;
+  d.host.PutFile("zed.lab", "Zed\r\n");
+  d.host.PutFile("AB-C.LAB", "x\r\n");
+  d.host.PutFile("notes.txt", "x\r\n");
+  std::filesystem::create_directory(d.host.Dir() + "/SUB.LAB");
+  ASSERT_EQ(d.Import("ab\nabc\n\x82t\xC3\xA9\n"), 0) << d.report.str();
+  const auto written = d.host.FileBytes("LABEL.DAT");
+  EXPECT_EQ(written, "7\r\n\r\nAB-C.LAB\r\nAB.LAB\r\nABC.LAB\r\nSUB.LAB\r\nT\x82.LAB\r\nZED.LAB\r\n");
+  EXPECT_EQ(written, d.ScannedDirectoryFile());
+}
+
+TEST(Import, SameNamesAreNumberedAndExistingFilesKept) {
+  LabelDir d;
+  d.host.PutFile("smith.lab", "Old Smith\r\n");
+  ASSERT_EQ(d.Import("Smith,a\nsmith,b\n  SMITH  ,c\nJohnston,d\nJohnston,e\n"), 0);
+  EXPECT_EQ(d.host.FileBytes("smith.lab"), "Old Smith\r\n");
+  EXPECT_EQ(d.host.FileBytes("SMITH2.LAB"), LabelBytes({"Smith", "a", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("SMITH3.LAB"), LabelBytes({"smith", "b", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("SMITH4.LAB"), LabelBytes({"  SMITH  ", "c", " ", " ", " "}));
+  EXPECT_TRUE(d.host.FileBytes("JOHNSTON.LAB"));
+  EXPECT_EQ(d.host.FileBytes("JOHNSTO2.LAB"), LabelBytes({"Johnston", "e", " ", " ", " "}));
+  const std::string report = d.report.str();
+  EXPECT_NE(report.find("row 1: SMITH2.LAB: name SMITH.LAB taken, named SMITH2.LAB\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("row 5: JOHNSTO2.LAB: name JOHNSTON.LAB taken, named JOHNSTO2.LAB\n"), std::string::npos);
+  EXPECT_NE(report.find("5 labels written, 0 rows skipped, 4 names changed"), std::string::npos) << report;
+}
+
+TEST(Import, ReplaceReplacesFilesOfTheSameNameWholeButNeverOneOfItsOwn) {
+  LabelDir d;
+  d.host.PutFile("SMITH.LAB", "Old Smith\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\nline 6\r\n");
+  d.host.PutFile("SMITH2.LAB", "Old Smith 2\r\n");
+  std::filesystem::create_directory(d.host.Dir() + "/JONES.LAB");
+  ASSERT_EQ(d.Import("Smith,new\nSmith,newer\nJones\n", With([](ImportOptions& o) { o.replace = true; })), 0)
+      << d.report.str();
+  EXPECT_EQ(d.host.FileBytes("SMITH.LAB"), LabelBytes({"Smith", "new", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("SMITH2.LAB"), LabelBytes({"Smith", "newer", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("JONES2.LAB"), LabelBytes({"Jones", " ", " ", " ", " "}))
+      << "a directory of the name is never replaced";
+  EXPECT_NE(d.report.str().find("row 1: SMITH.LAB: replaces the existing file\n"), std::string::npos) << d.report.str();
+  EXPECT_NE(d.report.str().find("3 labels written (2 replaced)"), std::string::npos) << d.report.str();
+}
+
+TEST(Import, KeepEmptyKeepsEveryFieldOnItsLine) {
+  LabelDir d;
+  ASSERT_EQ(d.Import(",Jones & Co,,Leeds\n", With([](ImportOptions& o) { o.keepEmpty = true; })), 0);
+  EXPECT_EQ(d.host.FileBytes("JONES&CO.LAB"), LabelBytes({" ", "Jones & Co", " ", "Leeds", " "}));
+}
+
+TEST(Import, TakesSeparatorHeaderByteOrderMarkAndNamedColumns) {
+  LabelDir d;
+  ImportOptions options;
+  options.header = true;
+  options.lines = Lines("Name,Company,Street,Town+Post code");
+  std::string error;
+  options.name = pronset::csv::ParseColumnGroup("id", error);
+  ASSERT_EQ(d.Import("\xEF\xBB\xBF"
+                     "Name;Company;Street;Town;Post code;id\r\n"
+                     "M\xC3\xBCller;;Hauptstra\xC3\x9F"
+                     "e 1;Berlin;10115;mue01\r\n",
+                     options),
+            0)
+      << d.report.str();
+  EXPECT_EQ(d.host.FileBytes("MUE01.LAB"), LabelBytes({"M\x81ller",
+                                                       "Hauptstra\xE1"
+                                                       "e 1",
+                                                       "Berlin 10115", " ", " "}));
+}
+
+TEST(Import, ASeparatorGivenOverridesTheOneFound) {
+  LabelDir d;
+  ImportOptions options;
+  options.separator = '\t';
+  ASSERT_EQ(d.Import("Smith, John\tLeeds\n", options), 0);
+  EXPECT_EQ(d.host.FileBytes("SMITH,JO.LAB"), std::nullopt) << "the comma is no name character";
+  EXPECT_EQ(d.host.FileBytes("SMITHJOH.LAB"), LabelBytes({"Smith, John", "Leeds", " ", " ", " "}));
+}
+
+TEST(Import, ReportsCutLinesAndCharactersWithoutAPcByte) {
+  LabelDir d;
+  ASSERT_EQ(d.Import("\xC5\x81"
+                     "ukasz \xC5\xBB"
+                     "ak,A very long street name that goes on\n"),
+            0);
+  EXPECT_EQ(d.host.FileBytes("UKASZAK.LAB"),
+            LabelBytes({"?ukasz ?ak", "A very long street name that ", " ", " ", " "}));
+  EXPECT_EQ(d.report.str(),
+            "row 1: UKASZAK.LAB: line 2 cut to 29 characters; 2 characters without a place in the PC character set "
+            "became \"?\": \xC5\x81 \xC5\xBB\n"
+            "1 label written, 0 rows skipped, 0 names changed; LABEL.DAT lists 1 label\n");
+}
+
+TEST(Import, ARowWithNothingToNameItAfterIsCalledLabel) {
+  LabelDir d;
+  ASSERT_EQ(d.Import("...,x\n\xE2\x82\xAC,y\n"), 0);
+  EXPECT_EQ(d.host.FileBytes("LABEL.LAB"), LabelBytes({"...", "x", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("LABEL2.LAB"), LabelBytes({"?", "y", " ", " ", " "}));
+  EXPECT_NE(d.report.str().find("row 1: LABEL.LAB: no text to name the file after, named LABEL.LAB"),
+            std::string::npos);
+}
+
+TEST(Import, AnEmptyListWritesNoLabelButLabelDat) {
+  LabelDir d;
+  d.host.PutFile("A.LAB", "a\r\n");
+  ASSERT_EQ(d.Import(""), 0);
+  EXPECT_EQ(d.host.FileBytes("LABEL.DAT"), "2\r\n\r\nA.LAB\r\n");
+}
+
+struct FailureCase {
+  const char* what;
+  std::string csv;
+  std::string lines;  // --lines, when not empty
+  bool header;
+  std::string message;
+};
+
+class ImportFailures : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ImportFailures, SayWhereInOneLineAndWriteNothing) {
+  const FailureCase& c = GetParam();
+  LabelDir d;
+  d.host.PutFile("OLD.LAB", "Old\r\n");
+  d.host.PutFile("LABEL.DAT", "2\r\n\r\nOLD.LAB\r\n");
+  const auto before = d.Snapshot();
+  ImportOptions options;
+  options.input = "list.csv";
+  options.header = c.header;
+  if (!c.lines.empty()) options.lines = Lines(c.lines);
+  EXPECT_EQ(d.Import(c.csv, options), 1) << c.what;
+  EXPECT_EQ(d.report.str(), "pronset4-csv: list.csv: " + c.message + "\n") << c.what;
+  EXPECT_EQ(d.Snapshot(), before) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportFailures,
+    testing::Values(FailureCase{"an unclosed quote", "a,b\r\n\"c\r\nd,e\r\n", "", false,
+                                "row 2: the quote opened on line 2 is not closed"},
+                    FailureCase{"an unclosed quote after a field with a line break", "\"a\nb\",c\n\"d,e\n", "", false,
+                                "row 2: the quote opened on line 3 is not closed"},
+                    FailureCase{"a column past the widest row", "a,b\nc\n", "1,3", false,
+                                "column 3 does not exist: the widest row has 2 columns"},
+                    FailureCase{"a header name that is not there", "Name,Town\nx,y\n", "Name,County", true,
+                                "no column named \"County\" in the header"},
+                    FailureCase{"a name without a header", "Name,Town\nx,y\n", "Name", false,
+                                "column \"Name\" is named, but the file has no header (give --header)"},
+                    FailureCase{"UTF-16 text", std::string("\xFF\xFEN\0a\0", 6), "", false,
+                                "UTF-16 text: save the list as CSV in UTF-8"}));
+
+TEST(Import, ADryRunPrintsThePlanAndWritesNothing) {
+  LabelDir d;
+  d.host.PutFile("MRJOHNSM.LAB", "x\r\n");
+  const auto before = d.Snapshot();
+  ASSERT_EQ(d.Import(kList, With([](ImportOptions& o) { o.dryRun = true; })), 0);
+  EXPECT_EQ(d.Snapshot(), before);
+  EXPECT_EQ(d.plan.str(),
+            "row 1: MRJOHNS2.LAB\n    Mr John Smith\n    1 High Street\n    Testville\n    TV1 2AB\n    \n"
+            "row 2: MRSANNJO.LAB\n    Mrs Ann Jones\n    Jones & Co\n    Flat 2 3 Low Road\n    Leeds\n    LS1 1AA\n"
+            "row 4: BROWNDAU.LAB\n    Brown, Daughters\n    \n    \n    \n    \n");
+  EXPECT_EQ(d.report.str(),
+            "row 1: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB\n"
+            "row 3: skipped: no text\n"
+            "dry run: 3 labels to write, 1 row skipped, 1 name changed; nothing written\n");
+}
+
+// n label files A0001.LAB, A0002.LAB, ... already in the directory.
+void FillDirectory(LabelDir& d, int n) {
+  for (int i = 1; i <= n; ++i) {
+    std::string digits = std::to_string(i);
+    d.host.PutFile("A" + std::string(4 - digits.size(), '0') + digits + ".LAB", "x\r\n");
+  }
+}
+
+std::string Rows(int n) {
+  std::string csv;
+  for (int i = 1; i <= n; ++i) csv += "Row " + std::to_string(i) + "\n";
+  return csv;
+}
+
+TEST(Import, AListThatWouldPassEightHundredNinetyNineFilesWritesNothing) {
+  LabelDir d;
+  FillDirectory(d, 890);
+  const auto before = d.Snapshot();
+  EXPECT_EQ(d.Import(Rows(10)), 1);
+  EXPECT_EQ(d.report.str(),
+            "pronset4-csv: standard input: 10 new labels would pass the 899 label files a directory holds (it holds "
+            "890); 9 rows would fit; nothing written\n");
+  EXPECT_EQ(d.Snapshot(), before);
+  EXPECT_EQ(d.Import(Rows(9)), 0) << d.report.str();
+  EXPECT_EQ(d.host.FileBytes("LABEL.DAT")->substr(0, 5), "900\r\n");
+  EXPECT_EQ(d.host.FileBytes("LABEL.DAT"), d.ScannedDirectoryFile());
+}
+
+TEST(Import, ReplacingFilesInAFullDirectoryAddsNone) {
+  LabelDir d;
+  FillDirectory(d, 899);
+  ImportOptions options;
+  options.replace = true;
+  EXPECT_EQ(d.Import("A0001,new\nA0002,new\n", options), 0) << d.report.str();
+  EXPECT_EQ(d.host.FileBytes("A0002.LAB"), LabelBytes({"A0002", "new", " ", " ", " "}));
+  EXPECT_EQ(d.Import("A0001,newer\n", ImportOptions{}), 1) << "without --replace it would be a new file";
+}
+
+TEST(Import, AFailedWriteUndoesEveryWriteBeforeIt) {
+  LabelDir d;
+  d.host.PutFile("SMITH.LAB", "Old Smith\nwithout CR\x1a and after\n");
+  d.host.PutFile("LABEL.DAT", "2\r\n\r\nSMITH.LAB\r\n");
+  const auto before = d.Snapshot();
+  d.host.Files().FailWritesOf("JONES.LAB");
+  ImportOptions options;
+  options.replace = true;
+  EXPECT_EQ(d.Import("Adams\nSmith\nJones\nZed\n", options), 1);
+  EXPECT_EQ(d.report.str(), "pronset4-csv: JONES.LAB: could not be written; nothing written\n");
+  EXPECT_EQ(d.Snapshot(), before) << "ADAMS.LAB removed, SMITH.LAB as it was, byte for byte";
+}
+
+TEST(Import, AFailedLabelDatUndoesTheLabels) {
+  LabelDir d;
+  const auto before = d.Snapshot();
+  d.host.Files().FailWritesOf("LABEL.DAT");
+  EXPECT_EQ(d.Import("Adams\nSmith\n"), 1);
+  EXPECT_EQ(d.report.str(), "pronset4-csv: LABEL.DAT: could not be written; nothing written\n");
+  EXPECT_EQ(d.Snapshot(), before);
+}
+
+TEST(Import, ADirectoryThatCannotBeWrittenIsAnError) {
+  LabelDir d;
+  const auto before = d.Snapshot();
+  d.host.Files().FailAllWrites();
+  EXPECT_EQ(d.Import("Adams\n"), 1);
+  EXPECT_EQ(d.report.str(), "pronset4-csv: ADAMS.LAB: could not be written; nothing written\n");
+  EXPECT_EQ(d.Snapshot(), before);
+}
+
+}  // namespace

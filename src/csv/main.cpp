@@ -9,6 +9,7 @@
 #include "csv/messages.h"
 #include "csv/options.h"
 #include "host/dos_files.h"
+#include "host/version.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   if (std::holds_alternative<ShowVersion>(command)) {
-    std::cout << kProgramName << " " << kVersion << "\n";
+    std::cout << kProgramName << " " << host::SuiteVersion() << "\n";
     return kExitOk;
   }
   if (const auto* usage = std::get_if<UsageError>(&command)) {

@@ -6,7 +6,6 @@
 namespace pronset::csv {
 
 inline constexpr const char* kProgramName = "pronset4-csv";
-inline constexpr const char* kVersion = "4.85";
 
 constexpr int kExitOk = 0;
 constexpr int kExitError = 1;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <set>
 #include <streambuf>
 #include <string_view>
@@ -145,7 +146,7 @@ std::optional<std::string> DosFiles::DosName(const std::string& name) {
   return Upper(extension.empty() ? base : base + "." + extension);
 }
 
-std::vector<DosFiles::Entry> DosFiles::MatchableEntries() const {
+std::vector<DosFiles::Entry> DosFiles::MatchableEntries(const std::function<bool(const std::string&)>& wanted) const {
   std::vector<Entry> entries;
   DIR* dir = ::opendir(directory_.c_str());
   if (dir == nullptr) return entries;
@@ -156,7 +157,7 @@ std::vector<DosFiles::Entry> DosFiles::MatchableEntries() const {
     if (!Utf8ToCp437(diskName, bytes)) continue;
     const std::string upper = Upper(bytes);
     const auto dosName = DosName(bytes);
-    if (!dosName || *dosName != upper) continue;
+    if (!dosName || *dosName != upper || !wanted(upper)) continue;
     struct stat st {};
     if (::fstatat(::dirfd(dir), found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     const Entry::Kind kind = S_ISREG(st.st_mode)   ? Entry::Kind::File
@@ -181,8 +182,9 @@ std::optional<std::string> DosFiles::Resolve(const std::string& name) const {
     return asGiven;
   }
   std::optional<std::string> chosen;
-  for (const Entry& entry : MatchableEntries()) {
-    if (entry.kind != Entry::Kind::File || entry.dosName != *dosName) continue;
+  const auto named = [&dosName](const std::string& entryName) { return entryName == *dosName; };
+  for (const Entry& entry : MatchableEntries(named)) {
+    if (entry.kind != Entry::Kind::File) continue;
     if (entry.diskName == asGiven) return entry.diskName;
     if (!chosen) chosen = entry.diskName;  // entries are sorted: the first is the smallest
   }
@@ -194,8 +196,9 @@ std::string DosFiles::FindFirst(const std::string& pattern) {
   nextFound_ = 0;
   if (!ReachesBeyondName(pattern)) {
     std::set<std::string> reported;
-    for (const Entry& entry : MatchableEntries()) {
-      if (entry.kind == Entry::Kind::Other || !MatchesDosPattern(pattern, entry.dosName)) continue;
+    const auto matching = [&pattern](const std::string& entryName) { return MatchesDosPattern(pattern, entryName); };
+    for (const Entry& entry : MatchableEntries(matching)) {
+      if (entry.kind == Entry::Kind::Other) continue;
       if (reported.insert(entry.dosName).second) found_.push_back(entry.dosName);
     }
   }

@@ -10,6 +10,7 @@
 // clear is read-only, as under the DOS attribute: it is neither replaced
 // nor deleted. Every write goes to a temporary file in the same directory
 // that is renamed over the old one when complete.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,8 +81,10 @@ class DosFiles {
     Kind kind = Kind::Other;
   };
 
-  // Those entries of the directory, sorted by disk name.
-  std::vector<Entry> MatchableEntries() const;
+  // Those entries of the directory whose DOS name is `wanted`, sorted by
+  // disk name. Only they are looked at further, so finding one name among
+  // hundreds of label files costs one read of the directory.
+  std::vector<Entry> MatchableEntries(const std::function<bool(const std::string&)>& wanted) const;
 
   std::string PathOf(const std::string& diskName) const;
   std::string directory_;

@@ -17,7 +17,11 @@ int main() {
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
     }
-    terminal.Restore();
+    if (terminatingSignal != 0) {
+      terminal.RestoreAfterSignal();
+    } else {
+      terminal.Restore();
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "setup: %s\n", e.what());
     return setup::kFailureExitCode;

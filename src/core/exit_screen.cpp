@@ -28,7 +28,7 @@ bool AskConfirmExit(Program& p) {
   HighClick(p);
   WriteAt(p, "CONFIRM EXIT (y/N)? ", kNoticePair, 28, 1);
   ShowMouse(p);
-  return IsYes(ReadYesNo(p));
+  return IsYes(ReadGuardedYesNo(p));
 }
 
 // Row 10 of the farewell: EXITING THE PRONSET, letters one column apart.

@@ -37,7 +37,11 @@ int main(int argc, char** argv) {
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
     }
-    terminal.Restore();
+    if (terminatingSignal != 0) {
+      terminal.RestoreAfterSignal();
+    } else {
+      terminal.Restore();
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pronset4: %s\n", e.what());
     return 1;

@@ -51,6 +51,79 @@ KeyBytes KeyBytesForKey(NamedKey key) {
   return {};
 }
 
+KeyBytes AltKeyFor(char32_t c) {
+  static constexpr const char* kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  static constexpr std::uint8_t kFirstScan[] = {16, 30, 44};
+  if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
+  for (int r = 0; r < 3; ++r) {
+    for (int i = 0; kRows[r][i] != '\0'; ++i) {
+      if (c == static_cast<char32_t>(kRows[r][i])) return Extended(static_cast<std::uint8_t>(kFirstScan[r] + i));
+    }
+  }
+  if (c >= U'1' && c <= U'9') return Extended(static_cast<std::uint8_t>(120 + (c - U'1')));
+  if (c == U'0') return Extended(129);
+  return {};
+}
+
+KeyBytes EscapeReader::Feed(char32_t c) {
+  switch (state_) {
+    case State::Idle:
+      if (c == 27) {
+        state_ = State::AfterEsc;
+        return {};
+      }
+      return KeyBytesForChar(c);
+    case State::AfterEsc:
+      if (c == U'[') {
+        state_ = State::Csi;
+      } else if (c == U'O') {
+        state_ = State::Ss3;
+      } else if (c == 27) {
+        return One(27);  // Esc twice: the first was the key, the second may lead a sequence
+      } else {
+        state_ = State::Idle;
+        return AltKeyFor(c);
+      }
+      return {};
+    case State::Csi:
+      // Parameter and intermediate bytes go on; a final byte ends it; any
+      // other character was not part of it.
+      if (c >= 0x20 && c <= 0x3F) return {};
+      state_ = State::Idle;
+      if (c >= 0x40 && c <= 0x7E) return {};
+      return Feed(c);
+    case State::Ss3:
+      state_ = State::Idle;
+      return {};
+  }
+  return {};
+}
+
+KeyBytes EscapeReader::End() {
+  const bool loneEsc = state_ == State::AfterEsc;
+  state_ = State::Idle;
+  return loneEsc ? One(27) : KeyBytes{};
+}
+
+void KeyBuffer::Push(const KeyBytes& key) {
+  if (key.count > 0) keys_.push_back(key);
+}
+
+std::uint8_t KeyBuffer::Pop() {
+  const KeyBytes& key = keys_.front();
+  const std::uint8_t b = key.bytes[static_cast<std::size_t>(taken_)];
+  if (++taken_ >= key.count) {
+    keys_.pop_front();
+    taken_ = 0;
+  }
+  return b;
+}
+
+void KeyBuffer::KeepFirst(std::size_t keys) {
+  if (taken_ > 0 && keys == 0) keys = 1;  // the rest of a key half read stays
+  if (keys_.size() > keys) keys_.resize(keys);
+}
+
 int AnsiColour(int dosColour) {
   static constexpr std::array<int, 8> kSwap = {0, 4, 2, 6, 1, 5, 3, 7};
   return kSwap[dosColour & 7] + (dosColour & 8);
@@ -82,38 +155,57 @@ ColourPairs::Pair ColourPairs::For(int fg, int bg) {
   return {numbers_[key], true};
 }
 
-void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, int row) {
+void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, int row, long nowMs) {
   const bool inside = column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
   const auto others = static_cast<std::uint16_t>(~button);
   if (inside) {
     column_ = column;
     row_ = row;
   }
+  const bool counts = inside && !Guarded(nowMs);
   switch (action) {
     case MouseAction::Press:
       if (inside) {
         down_ |= button;
-        latched_ |= button;
+        if (counts) {
+          latched_ |= button;
+          stale_ &= others;
+        } else {
+          stale_ |= button;
+        }
       } else {
         ignored_ |= button;
       }
       break;
     case MouseAction::Release:
-      if ((down_ & button) == 0 && (ignored_ & button) == 0 && inside) latched_ |= button;
+      if ((down_ & button) == 0 && (ignored_ & button) == 0 && counts) latched_ |= button;
       down_ &= others;
       ignored_ &= others;
+      stale_ &= others;
       break;
     case MouseAction::Click:
-      if (inside) latched_ |= button;
+      if (counts) latched_ |= button;
       down_ &= others;
+      stale_ &= others;
       break;
+  }
+}
+
+void MouseTracker::BeginWait(int guardMs, long nowMs) {
+  latched_ = 0;
+  if (guardMs > 0) {
+    stale_ = down_;
+    guardEndMs_ = nowMs + guardMs;
+  } else {
+    stale_ = 0;
+    guardEndMs_ = 0;
   }
 }
 
 MouseRegisters MouseTracker::Read() {
   MouseRegisters out;
   out.ax = 3;
-  out.bx = static_cast<std::uint16_t>(down_ | latched_);
+  out.bx = static_cast<std::uint16_t>((down_ & ~stale_) | latched_);
   out.cx = static_cast<std::uint16_t>((column_ - 1) * 8);
   out.dx = static_cast<std::uint16_t>((row_ - 1) * 8);
   latched_ = 0;
@@ -124,6 +216,8 @@ void MouseTracker::Reset() {
   down_ = 0;
   ignored_ = 0;
   latched_ = 0;
+  stale_ = 0;
+  guardEndMs_ = 0;
   column_ = 41;
   row_ = 13;
   pointer_ = -1;
@@ -165,16 +259,24 @@ std::vector<CellSpan> ChangedSpans(const ScreenCells& before, const ScreenCells&
   return spans;
 }
 
-std::string ScreenTextForExit(const ScreenCells& cells) {
+std::string ScreenTextForExit(const ScreenCells& cells) { return ScreenTextForExit(cells, 0, 0); }
+
+std::string ScreenTextForExit(const ScreenCells& cells, int cursorColumn, int cursorRow) {
   std::string out;
-  for (const auto& row : cells) {
+  int lastShown = 0;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    const auto& row = cells[static_cast<std::size_t>(r - 1)];
     int end = kScreenColumns;
-    while (end > 0 && ShowsBlank(row[end - 1].ch)) --end;
+    while (end > 0 && ShowsBlank(row[static_cast<std::size_t>(end - 1)].ch)) --end;
     if (end == 0) continue;
     std::string bytes;
-    for (int c = 0; c < end; ++c) bytes += static_cast<char>(row[c].ch);
+    for (int c = 0; c < end; ++c) bytes += static_cast<char>(row[static_cast<std::size_t>(c)].ch);
     out += Cp437ToUtf8(bytes);
     out += '\n';
+    lastShown = r;
+  }
+  if (lastShown > 0 && cursorColumn == 1) {
+    for (int r = lastShown + 1; r < cursorRow; ++r) out += '\n';
   }
   return out;
 }

@@ -6,6 +6,7 @@
 // the text left on the normal screen at the end.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,48 @@ NamedKey FunctionKey(int n);
 // byte, and one the code page lacks is dropped.
 KeyBytes KeyBytesForChar(char32_t c);
 KeyBytes KeyBytesForKey(NamedKey key);
+
+// The bytes a terminal sends after an Esc that ncurses did not make into a
+// key: Alt+character (Esc, then the character), and control sequences it
+// does not know (Esc [ ... final byte, Esc O and one byte). None of them is
+// Esc: Alt+letter and Alt+digit become the PC's extended Alt keys (0 and a
+// scan code), everything else is dropped whole. Fed one character at a
+// time; End() says that nothing more came at once, which makes a lone Esc
+// the Esc key.
+class EscapeReader {
+ public:
+  // The key bytes for `c`, given what came before; a character in the
+  // middle of a sequence gives none.
+  KeyBytes Feed(char32_t c);
+  KeyBytes End();
+  // A key ncurses decoded follows: an Esc just before it was its Alt.
+  void KeyDecoded() { state_ = State::Idle; }
+  bool Idle() const { return state_ == State::Idle; }
+
+ private:
+  enum class State { Idle, AfterEsc, Csi, Ss3 };
+  State state_ = State::Idle;
+};
+
+// The PC's Alt key for a character (Alt-F is 0, 33); no bytes for a
+// character without one.
+KeyBytes AltKeyFor(char32_t c);
+
+// The keys waiting to be read, as whole keys of one or two bytes.
+class KeyBuffer {
+ public:
+  void Push(const KeyBytes& key);
+  bool Empty() const { return keys_.empty(); }
+  std::size_t Keys() const { return keys_.size(); }
+  // The next byte; an extended key gives its 0, then its scan code.
+  std::uint8_t Pop();
+  // Drops the keys after the first `keys` (a key half read counts as one).
+  void KeepFirst(std::size_t keys);
+
+ private:
+  std::deque<KeyBytes> keys_;
+  int taken_ = 0;  // bytes of the front key already read
+};
 
 // DOS colour 0..15 to the terminal's (ANSI) colour number: the PC counts
 // blue, green, red where ANSI counts red, green, blue.
@@ -80,11 +123,18 @@ class MouseTracker {
  public:
   MouseTracker() { Reset(); }
 
-  // A button event at a 1-based screen cell. A press or click outside the
-  // 80 x 25 screen is ignored, and so is the release that ends such a press;
-  // any other release lets go of its button. A release inside the screen
-  // that finds its button up stands for a click whose press was not seen.
-  void Event(std::uint16_t button, MouseAction action, int column, int row);
+  // A button event at a 1-based screen cell, `nowMs` on the host's clock.
+  // A press or click outside the 80 x 25 screen is ignored, and so is the
+  // release that ends such a press; any other release lets go of its
+  // button. A release inside the screen that finds its button up stands for
+  // a click whose press was not seen.
+  void Event(std::uint16_t button, MouseAction action, int column, int row, long nowMs = 0);
+
+  // A wait for a key or a click begins (see Mouse::BeginWait): a click
+  // remembered from before it is forgotten. With `guardMs` above 0 the
+  // buttons down now count only after a release and a new press, and a
+  // press before `nowMs` + `guardMs` counts for nothing.
+  void BeginWait(int guardMs, long nowMs);
 
   // Function 3: the buttons down now or pressed since the last reading, and
   // the position of the last event inside the screen.
@@ -106,9 +156,13 @@ class MouseTracker {
   int PointerLevel() const { return pointer_; }  // 0 shown, below 0 hidden
 
  private:
+  bool Guarded(long nowMs) const { return nowMs < guardEndMs_; }
+
   std::uint16_t down_ = 0;     // held now
   std::uint16_t latched_ = 0;  // pressed since the last reading
   std::uint16_t ignored_ = 0;  // pressed outside the screen
+  std::uint16_t stale_ = 0;    // held, but pressed before the guarded wait took presses
+  long guardEndMs_ = 0;        // presses before this time count for nothing
   int column_ = 41, row_ = 13;
   int pointer_ = -1;
 };
@@ -124,5 +178,9 @@ std::vector<CellSpan> ChangedSpans(const ScreenCells& before, const ScreenCells&
 // The rows of a screen that show anything, in UTF-8, trailing blanks cut,
 // each ended by a line feed; the rows that show nothing are left out.
 std::string ScreenTextForExit(const ScreenCells& cells);
+// The same, and when the cursor stands at column 1 below the last of those
+// rows, the empty rows the program's line ends left above it, so that
+// "PROGRAM ABORTED..." keeps the empty line written after it.
+std::string ScreenTextForExit(const ScreenCells& cells, int cursorColumn, int cursorRow);
 
 }  // namespace host

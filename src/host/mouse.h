@@ -18,6 +18,13 @@ class Mouse {
   virtual bool DriverPresent() = 0;
   // One driver call, as through its software interrupt.
   virtual MouseRegisters Call(MouseRegisters in) = 0;
+  // A wait for a key or a click begins. A click made before it counts for
+  // nothing, and a button still down counts at the next reading. With
+  // `guardMs` above 0 (a question whose yes deletes, overwrites or ends the
+  // program) a button already down counts only once released and pressed
+  // again, and a press within the first `guardMs` of the wait does not
+  // count at all.
+  virtual void BeginWait(int guardMs) = 0;
 };
 
 constexpr std::uint16_t kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;

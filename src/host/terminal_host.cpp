@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +38,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kEscDelayMs = 25;
+// Keys the buffer holds however long the program is busy; past these the
+// newest are dropped even while a line is typed.
+constexpr std::size_t kKeysHeldAtMost = 4096;
 constexpr int kTermSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
 
 // Set by the handlers. The wake pipe makes a signal that arrives just before
@@ -138,7 +140,13 @@ struct TerminalHost::Impl {
   void Start();
   void InstallSignals();
   void RemoveSignals();
-  void Restore();
+  void Restore(bool afterSignal);
+  bool HasAlternateScreen() const;
+  long NowMs() const {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started).count());
+  }
+  std::uint8_t TakeKey(bool wholeLine);
 
   void CheckSignal() const {
     if (g_signal != 0) throw Terminated{g_signal};
@@ -175,8 +183,10 @@ struct TerminalHost::Impl {
   ColourPairs pairs{0};
   std::array<std::optional<CellLook>, 256> looks{};
 
-  std::deque<std::uint8_t> keys;
+  KeyBuffer keys;
+  EscapeReader escapes;
   MouseTracker mouse;
+  SteadyClock::time_point started = SteadyClock::now();
   bool mousePresent = false;
 
   bool speakerTried = false;
@@ -279,21 +289,40 @@ void TerminalHost::Impl::Start() {
   CheckSize();
 }
 
-void TerminalHost::Impl::Restore() {
+bool TerminalHost::Impl::HasAlternateScreen() const {
+  const char* enter = tigetstr("smcup");
+  return enter != nullptr && enter != reinterpret_cast<const char*>(-1) && *enter != '\0';
+}
+
+void TerminalHost::Impl::Restore(bool afterSignal) {
   if (!active) return;
-  active = false;
   if (speakerFd >= 0) {
     SpeakerSend(0);
     close(speakerFd);
     speakerFd = -1;
   }
+  // The last frame reaches the terminal before curses ends: a terminal
+  // without an alternate screen keeps it. After a signal the screen is
+  // cleared instead, and nothing of it is printed.
+  const bool alternate = HasAlternateScreen();
+  if (afterSignal) {
+    wclear(stdscr);
+    wrefresh(stdscr);
+  } else {
+    Flush();
+  }
+  active = false;
   endwin();
   delscreen(screen);
   screen = nullptr;
   printer.Flush();
   RemoveSignals();
-  const std::string text = ScreenTextForExit(console.Cells());
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  // On the normal screen of a terminal with an alternate one, the last
+  // words are printed again; without one, they already stand there.
+  if (!afterSignal && alternate) {
+    const std::string text = ScreenTextForExit(console.Cells(), console.CursorColumn(), console.CursorRow());
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }
   std::fflush(stdout);
 }
 
@@ -362,18 +391,22 @@ void TerminalHost::Impl::Flush() {
 }
 
 void TerminalHost::Impl::Queue(const KeyBytes& key) {
-  for (int i = 0; i < key.count; ++i) keys.push_back(key.bytes[static_cast<std::size_t>(i)]);
+  if (keys.Keys() < kKeysHeldAtMost) keys.Push(key);
 }
 
-void TerminalHost::Impl::OnChar(wint_t c) { Queue(KeyBytesForChar(static_cast<char32_t>(c))); }
+void TerminalHost::Impl::OnChar(wint_t c) { Queue(escapes.Feed(static_cast<char32_t>(c))); }
 
 void TerminalHost::Impl::OnKeyCode(wint_t code) {
   if (code == KEY_MOUSE) {
+    Queue(escapes.End());
     OnMouse();
   } else if (code == KEY_RESIZE) {
+    Queue(escapes.End());
     CheckSize();
-  } else if (const auto named = NamedKeyFor(code)) {
-    Queue(KeyBytesForKey(*named));
+  } else {
+    // An Esc right before a key ncurses decoded was that key's Alt.
+    escapes.KeyDecoded();
+    if (const auto named = NamedKeyFor(code)) Queue(KeyBytesForKey(*named));
   }
 }
 
@@ -385,9 +418,10 @@ void TerminalHost::Impl::OnMouse() {
   const int column = small ? 0 : ev.x + 1;
   const int row = small ? 0 : ev.y + 1;
   for (const auto& b : kButtons) {
-    if (ev.bstate & b.pressed) mouse.Event(b.button, MouseAction::Press, column, row);
-    if (ev.bstate & b.clicked) mouse.Event(b.button, MouseAction::Click, column, row);
-    if (ev.bstate & b.released) mouse.Event(b.button, MouseAction::Release, column, row);
+    const long now = NowMs();
+    if (ev.bstate & b.pressed) mouse.Event(b.button, MouseAction::Press, column, row, now);
+    if (ev.bstate & b.clicked) mouse.Event(b.button, MouseAction::Click, column, row, now);
+    if (ev.bstate & b.released) mouse.Event(b.button, MouseAction::Release, column, row, now);
   }
 }
 
@@ -408,7 +442,11 @@ void TerminalHost::Impl::Drain() {
   for (;;) {
     wint_t c = 0;
     const int r = wget_wch(stdscr, &c);
-    if (r == ERR) break;
+    if (r == ERR) {
+      // Nothing more came at once: what the escape reader holds is whole.
+      Queue(escapes.End());
+      break;
+    }
     if (r == KEY_CODE_YES) {
       OnKeyCode(c);
     } else {
@@ -487,7 +525,9 @@ TerminalHost::~TerminalHost() {
 
 Host& TerminalHost::GetHost() { return impl_->host; }
 
-void TerminalHost::Restore() { impl_->Restore(); }
+void TerminalHost::Restore() { impl_->Restore(false); }
+
+void TerminalHost::RestoreAfterSignal() { impl_->Restore(true); }
 
 bool TerminalHost::KeyPressed() {
   Impl& t = *impl_;
@@ -496,30 +536,44 @@ bool TerminalHost::KeyPressed() {
     t.Drain();
     t.Flush();
   }
-  return !t.keys.empty();
+  return !t.keys.Empty();
 }
 
-std::uint8_t TerminalHost::ReadKey() {
-  Impl& t = *impl_;
-  if (!t.active) {
-    if (t.keys.empty()) throw std::logic_error("key read after the terminal was restored");
+std::uint8_t TerminalHost::Impl::TakeKey(bool wholeLine) {
+  if (!active) {
+    if (keys.Empty()) throw std::logic_error("key read after the terminal was restored");
   } else {
-    t.Flush();
+    Flush();
     for (;;) {
-      t.CheckSignal();
-      t.Drain();
-      if (!t.small && !t.keys.empty()) break;
-      t.Flush();
-      t.WaitInput(-1);
+      CheckSignal();
+      Drain();
+      if (!small && !keys.Empty()) break;
+      Flush();
+      WaitInput(-1);
     }
   }
-  const std::uint8_t b = t.keys.front();
-  t.keys.pop_front();
-  t.mouse.KeyRead();
+  if (!wholeLine) keys.KeepFirst(static_cast<std::size_t>(kKeyBufferKeys));
+  const std::uint8_t b = keys.Pop();
+  mouse.KeyRead();
   return b;
 }
 
+std::uint8_t TerminalHost::ReadKey() { return impl_->TakeKey(false); }
+
+std::uint8_t TerminalHost::ReadLineKey() { return impl_->TakeKey(true); }
+
 bool TerminalHost::DriverPresent() { return impl_->mousePresent; }
+
+void TerminalHost::BeginWait(int guardMs) {
+  Impl& t = *impl_;
+  if (t.active) {
+    // What happened before the wait is taken in first, and so counts as
+    // before it.
+    t.CheckSignal();
+    t.Drain();
+  }
+  t.mouse.BeginWait(guardMs, t.NowMs());
+}
 
 MouseRegisters TerminalHost::Call(MouseRegisters in) {
   Impl& t = *impl_;

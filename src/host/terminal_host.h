@@ -39,18 +39,24 @@ class TerminalHost final : public Keyboard, public Mouse, public Clock, public S
   // files of the current directory and the printer port.
   Host& GetHost();
 
-  // Gives the terminal back (once; later calls do nothing) and prints the
-  // rows of the last screen that show anything on the normal screen, so the
-  // program's last words stay readable. Afterwards the host no longer
-  // touches the terminal: delays still wait, ReadKey throws
-  // std::logic_error.
+  // Gives the terminal back (once; later calls do nothing), with the last
+  // screen drawn in full first, so a terminal without an alternate screen
+  // is left as it shows. On a terminal with one, the rows of the last screen
+  // that show anything are printed on the normal screen, so the program's
+  // last words stay readable. Afterwards the host no longer touches the
+  // terminal: delays still wait, ReadKey throws std::logic_error.
   void Restore();
+  // The same after a terminating signal: the screen is cleared and nothing
+  // of it is printed.
+  void RestoreAfterSignal();
 
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;
+  std::uint8_t ReadLineKey() override;
 
   bool DriverPresent() override;
   MouseRegisters Call(MouseRegisters in) override;
+  void BeginWait(int guardMs) override;
 
   void Delay(int ms) override;
 

@@ -117,9 +117,9 @@ std::string TextConsole::ReadLine(Keyboard& keyboard, std::size_t keep) {
     ++changes_;
   };
   for (;;) {
-    const std::uint8_t key = keyboard.ReadKey();
+    const std::uint8_t key = keyboard.ReadLineKey();
     if (key == 0) {
-      keyboard.ReadKey();  // the scan code of an extended key
+      keyboard.ReadLineKey();  // the scan code of an extended key
     } else if (key == kEnter) {
       WriteChar('\r');
       WriteChar('\n');

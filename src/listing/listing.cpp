@@ -39,6 +39,7 @@ void WaitAtPause(Program& p) {
   const bool driver = MouseDriverPresent(p);
   p.MouseState.AnyDown = p.MouseState.LeftDown = p.MouseState.RightDown = false;
   if (driver) {
+    BeginMouseWait(p);
     do {
       Pause(p, 80);
       ReadMouse(p);

@@ -34,13 +34,16 @@ void ReadMouse(Program& p) {
   m.AnyDown = m.LeftDown || m.RightDown || m.MiddleDown;
 }
 
-void WaitKeyOrClick(Program& p) {
+void BeginMouseWait(Program& p, int guardMs) { p.host.mouse.BeginWait(guardMs); }
+
+void WaitKeyOrClick(Program& p, int guardMs) {
   if (!p.MousePresent) {
     p.MouseState.LeftDown = false;
     p.MouseState.RightDown = false;
     p.MouseState.AnyDown = false;
     return;
   }
+  BeginMouseWait(p, guardMs);
   do {
     Pause(p, 85);
     ReadMouse(p);

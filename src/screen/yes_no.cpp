@@ -6,8 +6,10 @@
 
 namespace pronset {
 
-std::uint8_t ReadYesNo(Program& p) {
-  WaitKeyOrClick(p);
+namespace {
+
+std::uint8_t ReadAnswer(Program& p, int guardMs) {
+  WaitKeyOrClick(p, guardMs);
   const MouseStateRecord& m = p.MouseState;
   if (!m.AnyDown) {
     ReadAnswerKey(p);
@@ -20,5 +22,11 @@ std::uint8_t ReadYesNo(Program& p) {
   }
   return p.CommandKey;
 }
+
+}  // namespace
+
+std::uint8_t ReadYesNo(Program& p) { return ReadAnswer(p, 0); }
+
+std::uint8_t ReadGuardedYesNo(Program& p) { return ReadAnswer(p, kDoubleClickMs); }
 
 }  // namespace pronset

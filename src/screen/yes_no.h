@@ -12,6 +12,17 @@ namespace pronset {
 // answer. The answer is also left in CommandKey.
 std::uint8_t ReadYesNo(Program& p);
 
+// The double-click time of common desktops: the second click of a
+// double-click comes within it.
+constexpr int kDoubleClickMs = 400;
+
+// ReadYesNo for a question whose yes deletes, overwrites or ends the
+// program. Only a click the user made for it answers: a button already down
+// when the question appeared must be released and pressed again, and a
+// press within its first kDoubleClickMs (the second click of a double-click
+// on what opened it) does not count. Keys answer at once.
+std::uint8_t ReadGuardedYesNo(Program& p);
+
 // The answer is Y or y.
 inline bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y'; }
 

@@ -34,7 +34,11 @@ int main(int argc, char** argv) {
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
     }
-    terminal.Restore();
+    if (terminatingSignal != 0) {
+      terminal.RestoreAfterSignal();
+    } else {
+      terminal.Restore();
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return setup::kFailureExitCode;

@@ -62,7 +62,7 @@ bool ConfirmDelete(Program& p) {
   p.host.console.GotoXY(17, 1);
   p.host.console.Write("Delete " + p.EraseName + ",  ARE YOU SURE (y/N)? ");
   ShowMouse(p);
-  return IsYes(ReadYesNo(p));
+  return IsYes(ReadGuardedYesNo(p));
 }
 
 // A name of the search that is a label file to delete: a plain file, not a
@@ -123,7 +123,7 @@ void ShowDeletedCount(Program& p, int deleted) {
 
 void OfferToRemoveDisplayedLabel(Program& p) {
   ShowMessage(p, "Delete Current Loaded On Display (y/N) ", kNoticePair, 18);
-  if (!IsYes(ReadYesNo(p))) return;
+  if (!IsYes(ReadGuardedYesNo(p))) return;
   p.CurrentLabel.FileName = "NONE";
   DrawSettingsPanel(p);
   ActivateWindow(p, p.Windows.LabelWindow);

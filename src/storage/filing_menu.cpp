@@ -36,7 +36,8 @@ bool AskInRed(Program& p, const char* question, int column) {
 
 // C: returns when the user refused, so the menu shows itself again.
 void ClearCommand(Program& p) {
-  if (AskInRed(p, "Delte ALL Labels, ARE YOU SURE (y/N)? ", 20)) ClearAllLabels(p);
+  ShowQuestion(p, "Delte ALL Labels, ARE YOU SURE (y/N)? ", kWarningPair, 20);
+  if (IsYes(ReadGuardedYesNo(p))) ClearAllLabels(p);
 }
 
 // N: returns when the user refused the new label.

@@ -58,7 +58,7 @@ std::string AskNewName(Program& p) {
 // "FILE EXISTS, OVERWRITE (y/N)? ": true on yes; Esc goes to the filing menu.
 bool ConfirmOverwrite(Program& p) {
   ShowQuestion(p, "FILE EXISTS, OVERWRITE (y/N)? ", kWarningPair, 24);
-  const std::uint8_t answer = ReadYesNo(p);
+  const std::uint8_t answer = ReadGuardedYesNo(p);
   if (answer == host::kEsc) GoToFilingMenu();
   return IsYes(answer);
 }

@@ -59,7 +59,8 @@ TEST(Exit, ClicksAnswerTheQuestion) {
   for (const Case& k : cases) {
     Session s(true);
     s.ToMainMenu();
-    s.host.Press("\x1b").Later().Click(60, 5, k.buttons);
+    // Half a second after the question appeared.
+    s.host.Press("\x1b").After(500).Click(60, 5, k.buttons);
     EXPECT_EQ(s.Run(), k.exit) << "buttons " << k.buttons;
     if (!k.exit) {
       EXPECT_EQ(s.Text(34, 23, 9), "  M A I N");

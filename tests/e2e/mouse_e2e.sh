@@ -36,6 +36,7 @@ click() { report press "$@"; report release "$@"; }
 
 main_menu="ESC=Quit  C)lean  F)iling  S)ort  H)elp  P)rint  R)edefine  T)urn Page"
 filing_menu="ESC=Main  C)lear ALL Labels  D)elete Label  N)ew Label  S)ave  L)oad"
+redefine_menu="ESC=Main   F)ont   W)idth   < Copies >   - Spaces +  E)dit  R)eset"
 
 for family in xterm-256color screen-256color; do
   start "$family"
@@ -67,6 +68,9 @@ for family in xterm-256color screen-256color; do
     tm send-keys -t e2e -H 1b 5b 4d 20 2a 2d 1b 5b 4d 23 2a 2d
   fi
   wait_for "R E D E F I N E" 5
+  # The menu line shows once the menu waits: a click before that would be
+  # made while no wait runs, and count for nothing.
+  wait_row 24 "$redefine_menu"
   click 0 24 14
   wait_row 14 " COPIES : 2 "
   # A click made while a line is typed is no command for the next screen:
@@ -78,7 +82,7 @@ for family in xterm-256color screen-256color; do
   click 0 24 14
   sleep 0.5
   tm send-keys -t e2e Enter
-  wait_row 24 "ESC=Main   F)ont   W)idth   < Copies >   - Spaces +  E)dit  R)eset"
+  wait_row 24 "$redefine_menu"
   sleep 1
   row 14 | grep -qF " COPIES : 2 " || fail "a click during the line input was taken later"
   # The middle button alone gives no command: on "ESC=Main" the menu stays.
@@ -87,15 +91,52 @@ for family in xterm-256color screen-256color; do
   row 23 | grep -qF "R E D E F I N E" || fail "a middle click left the redefine menu"
   click 2 10 10
   wait_row 24 "$main_menu"
-  # At the exit question the middle button answers as Enter does: no.
+  # A double-click on a listed name at the delete prompt names the label
+  # but does not answer "ARE YOU SURE": GREEN.LAB stays until n. The clicks
+  # are 0.3 s apart, more than a poll (251 ms), so the second always comes
+  # after the reading that took the first.
+  click 0 25 24
+  wait_row 24 "$filing_menu"
+  click 0 38 24
+  wait_for "File To Erase (Without Suffix):" 5
+  click 0 42 5
+  sleep 0.3
+  click 0 42 5
+  wait_for "Delete GREEN.LAB,  ARE YOU SURE (y/N)?" 5
+  sleep 1
+  row 24 | grep -qF "Delete GREEN.LAB,  ARE YOU SURE (y/N)?" || fail "a double-click answered the delete question"
+  [ -f "$dir/GREEN.LAB" ] || fail "a double-click deleted GREEN.LAB"
+  tm send-keys -t e2e n
+  wait_row 24 "$filing_menu"
+  [ -f "$dir/GREEN.LAB" ] || fail "n deleted GREEN.LAB"
+  tm send-keys -t e2e Escape
+  wait_row 24 "$main_menu"
+  # At the exit question the middle button answers as Enter does: no (a
+  # click made after the question's first 400 ms).
   tm send-keys -t e2e Escape
   wait_for "CONFIRM EXIT (y/N)?" 5
+  sleep 0.6
   click 1 40 10
   wait_row 23 "M A I N"
   wait_row 24 "$main_menu"
-  # Held down on "ESC=Quit": the main menu takes it as Esc, and the exit
-  # question still finds the left button down, which answers yes.
+  # Held down on "ESC=Quit": the main menu takes it as Esc, but the exit
+  # question takes no button held since before it appeared.
   report press 0 5 24
+  wait_for "CONFIRM EXIT (y/N)?" 5
+  sleep 1
+  row 24 | grep -qF "CONFIRM EXIT (y/N)?" || fail "the held button answered the exit question"
+  report release 0 5 24
+  click 2 40 10
+  wait_row 24 "$main_menu"
+  # A double-click on "ESC=Quit" asks, and its second click is no answer.
+  click 0 5 24
+  sleep 0.3
+  click 0 5 24
+  wait_for "CONFIRM EXIT (y/N)?" 5
+  sleep 1
+  row 24 | grep -qF "CONFIRM EXIT (y/N)?" || fail "a double-click on ESC=Quit answered the exit question"
+  # A click made for the question ends the program.
+  click 0 40 10
   wait_exit "$dir"
   [ "$(cat "$dir/rc")" = 0 ] || fail "exit code $(cat "$dir/rc"), expected 0"
 done

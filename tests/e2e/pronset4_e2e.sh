@@ -17,6 +17,8 @@ wait_for "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE" 5
 wait_exit "$work/empty"
 [ "$(cat "$work/empty/rc")" = 1 ] || fail "exit code $(cat "$work/empty/rc"), expected 1"
 tm capture-pane -p -t e2e | grep -qx "PROGRAM ABORTED..." || fail "PROGRAM ABORTED... not left on the screen"
+# It is followed by one empty line: the cursor stands on the third row.
+[ "$(tm display -p -t e2e '#{cursor_y}')" = 2 ] || fail "PROGRAM ABORTED... is not followed by one empty line"
 
 # 2. With the demo files: the desktop and the retrieval screen listing the
 # demo labels; a new label typed under a name of its own, saved through the
@@ -88,6 +90,15 @@ done
 [ "$(grep -cF "Ann Example" "$work/demo/PRINT")" = 2 ] || fail "ANN.LAB printed by P)rint Current and once more by print all"
 tm capture-pane -p -t e2e | sed -n 4p | grep -qF "Ann Example" || fail "the label on display is back after print all"
 tm capture-pane -p -t e2e | sed -n 4p | cut -c42- | grep -qx "ANN.LAB" || fail "the list is shown again after print all"
+# Alt-Y, Alt-F and an escape sequence ncurses does not know are no Esc:
+# Alt-Y (Esc, then y) does not ask to exit and answer yes.
+tm send-keys -t e2e M-y
+tm send-keys -t e2e M-f
+tm send-keys -t e2e -l $'\e[99~'
+sleep 1.5
+[ -s "$work/demo/rc" ] && fail "Alt-Y ended the program"
+screen_text | grep -qF "CONFIRM EXIT" && fail "an Alt key or an unknown sequence acted as Esc"
+row 23 | grep -qF "M A I N" || fail "an Alt key or an unknown sequence left the main menu"
 tm send-keys -t e2e Escape
 wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e n
@@ -98,4 +109,57 @@ tm send-keys -t e2e Y
 wait_exit "$work/demo"
 [ "$(cat "$work/demo/rc")" = 0 ] || fail "exit code $(cat "$work/demo/rc"), expected 0"
 cmp -s "$demo/SETUP.DAT" "$work/demo/SETUP.DAT" || fail "SETUP.DAT was changed"
+# 3. On a terminal without an alternate screen (TERM=linux, the Linux
+# console), run from a shell: the farewell's final clear reaches the
+# terminal, so no EXITING screen stays behind the shell's prompt.
+label=linux
+cp -r "$demo" "$work/console"
+shell_in "$work/console" linux
+run_shell_program "$binary"
+wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
+tm send-keys -t e2e Enter
+wait_for "BYPASS (ESC)" 5
+tm send-keys -t e2e Escape
+wait_for "M A I N" 5
+tm send-keys -t e2e Escape
+wait_for "CONFIRM EXIT (y/N)?" 5
+tm send-keys -t e2e y
+wait_exit "$work/console"
+[ "$(cat "$work/console/rc")" = 0 ] || fail "exit code $(cat "$work/console/rc"), expected 0"
+sleep 0.3
+screen_text | grep -qF "E X I T I N G" && fail "the EXITING screen stayed after the program ended"
+screen_text | grep -qF "M A I N" && fail "the desktop stayed after the program ended"
+screen_text | grep -q '^shell>' || fail "no shell prompt after the program ended"
+
+# 4. The abort there: the last screen shows "PROGRAM ABORTED..." and one
+# empty line, once, and not the message before it.
+mkdir "$work/console-empty"
+shell_in "$work/console-empty" linux
+run_shell_program "$binary"
+wait_exit "$work/console-empty"
+[ "$(cat "$work/console-empty/rc")" = 1 ] || fail "exit code $(cat "$work/console-empty/rc"), expected 1"
+sleep 0.3
+[ "$(row 1)" = "PROGRAM ABORTED..." ] || fail "row 1 is not PROGRAM ABORTED..."
+[ -z "$(row 2)" ] || fail "PROGRAM ABORTED... is not followed by an empty line"
+[ "$(screen_text | grep -c "PROGRAM ABORTED")" = 1 ] || fail "PROGRAM ABORTED... shown more than once"
+screen_text | grep -qF "SETUP.DAT NOT FOUND" && fail "the message before the abort stayed"
+
+# 5. A terminating signal restores the terminal and prints nothing of the
+# screen, with an alternate screen and without one.
+for case in "screen-256color TERM 15" "screen-256color INT 2" "linux HUP 1"; do
+  read -r term sig number <<<"$case"
+  label="$term, SIG$sig"
+  dir="$work/signal-$term-$sig"
+  cp -r "$demo" "$dir"
+  shell_in "$dir" "$term"
+  run_shell_program "$binary"
+  wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
+  kill -s "$sig" "$(cat "$dir/pid")"
+  wait_exit "$dir"
+  [ "$(cat "$dir/rc")" = $((128 + number)) ] || fail "exit code $(cat "$dir/rc"), expected $((128 + number))"
+  sleep 0.3
+  screen_text | grep -qF "P▄R▄O▄N▄S▄E▄T" && fail "the desktop was printed after the signal"
+  screen_text | grep -qF "Press ENTER" && fail "the retrieval prompt was printed after the signal"
+  screen_text | grep -q '^shell>' || fail "no shell prompt after the signal"
+done
 echo "e2e pronset4: ok"

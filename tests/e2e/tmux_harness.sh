@@ -60,3 +60,25 @@ run_in() {
   tm -f /dev/null new-session -d -s e2e -x 80 -y 25 \
     "cd '$1' && TERM=$2 '$3'; echo \$? > rc; sleep 60"
 }
+
+# shell_in DIR TERM: starts an interactive shell in DIR under TERM on a fresh
+# tmux server, with the prompt "shell> "; run_shell COMMAND types a command line
+# into it. The exit code of the last command lands in DIR/rc, and the pid
+# of a program started with `exec` through run_shell_program in DIR/pid.
+shell_in() {
+  tm kill-server 2>/dev/null || true
+  run=$((run + 1))
+  socket="pronset-e2e-$$-$run"
+  rm -f "$1/rc" "$1/pid"
+  tm -f /dev/null new-session -d -s e2e -x 80 -y 25 "cd '$1' && env TERM=$2 PS1='shell> ' ENV= sh -i"
+  wait_for 'shell>' 5
+}
+run_shell() {
+  tm send-keys -t e2e -l "$1"
+  tm send-keys -t e2e Enter
+}
+# run_shell_program BINARY: the program in the shell's terminal, its pid
+# in ./pid and its exit code in ./rc.
+run_shell_program() {
+  run_shell "(sh -c 'echo \$\$ > pid; exec \"$1\"'; echo \$? > rc)"
+}

@@ -284,5 +284,147 @@ TEST(TerminalScreen, ExitTextKeepsTheRowsThatShowSomething) {
             "  A B\u2584\u00E9\n");
 }
 
+// A step of a timed mouse script: an event or the start of a wait at a
+// time, or a reading with the buttons it must report.
+struct TimedStep {
+  enum Kind { Press, Release, Click, Wait, Read } kind;
+  long atMs = 0;
+  std::uint16_t button = kLeftButton;  // for readings: the bits; for waits: unused
+  int guardMs = 0;                     // for waits
+};
+
+TEST(TerminalMouse, AClickBelongsToTheWaitItWasMadeIn) {
+  using S = TimedStep;
+  const struct {
+    const char* name;
+    std::vector<TimedStep> steps;
+  } scripts[] = {
+      {"click before the wait is forgotten", {{S::Press, 0}, {S::Release, 50}, {S::Wait, 100}, {S::Read, 185, 0}}},
+      {"click during the wait is reported",
+       {{S::Wait, 0}, {S::Press, 20}, {S::Release, 50}, {S::Read, 85, kLeftButton}}},
+      {"button held into a wait counts", {{S::Press, 0}, {S::Wait, 100}, {S::Read, 185, kLeftButton}}},
+      {"clicked event before the wait is forgotten", {{S::Click, 0, kRightButton}, {S::Wait, 10}, {S::Read, 95, 0}}},
+      {"unseen press released before the wait is forgotten", {{S::Release, 0}, {S::Wait, 10}, {S::Read, 95, 0}}},
+      {"guarded: a held button counts only once pressed again",
+       {{S::Press, 0},
+        {S::Wait, 100, 0, 400},
+        {S::Read, 185, 0},
+        {S::Read, 436, 0},
+        {S::Release, 600},
+        {S::Press, 700},
+        {S::Read, 771, kLeftButton}}},
+      {"guarded: a quick click in the first 400 ms is no click",
+       {{S::Wait, 0, 0, 400}, {S::Press, 300}, {S::Release, 330}, {S::Read, 336, 0}}},
+      {"guarded: a press in the first 400 ms held on is no click",
+       {{S::Wait, 0, 0, 400}, {S::Press, 399}, {S::Read, 587, 0}, {S::Read, 838, 0}}},
+      {"guarded: an unseen press or a clicked event in the first 400 ms",
+       {{S::Wait, 0, 0, 400}, {S::Release, 100}, {S::Click, 200}, {S::Read, 336, 0}}},
+      {"guarded: a click from 400 ms on answers",
+       {{S::Wait, 0, 0, 400}, {S::Press, 400}, {S::Release, 420}, {S::Read, 587, kLeftButton}}},
+      {"guarded: the right button alike",
+       {{S::Wait, 0, 0, 400},
+        {S::Press, 100, kRightButton},
+        {S::Read, 587, 0},
+        {S::Release, 600, kRightButton},
+        {S::Click, 650, kRightButton},
+        {S::Read, 838, kRightButton}}},
+      {"an ordinary wait after a guarded one takes the held button again",
+       {{S::Wait, 0, 0, 400}, {S::Press, 100}, {S::Read, 336, 0}, {S::Wait, 500}, {S::Read, 585, kLeftButton}}},
+  };
+  for (const auto& script : scripts) {
+    MouseTracker tracker;
+    int stepNo = 0;
+    for (const TimedStep& step : script.steps) {
+      ++stepNo;
+      switch (step.kind) {
+        case S::Press:
+          tracker.Event(step.button, MouseAction::Press, 10, 5, step.atMs);
+          break;
+        case S::Release:
+          tracker.Event(step.button, MouseAction::Release, 10, 5, step.atMs);
+          break;
+        case S::Click:
+          tracker.Event(step.button, MouseAction::Click, 10, 5, step.atMs);
+          break;
+        case S::Wait:
+          tracker.BeginWait(step.guardMs, step.atMs);
+          break;
+        case S::Read:
+          EXPECT_EQ(tracker.Read().bx, step.button) << script.name << ", step " << stepNo;
+          break;
+      }
+    }
+  }
+}
+
+// What follows an Esc from the terminal: the characters fed, with End()
+// where nothing more came at once (shown as '|'), and the keys they give.
+TEST(TerminalKeys, EscapeSequencesNcursesDidNotDecodeAreNeverEsc) {
+  const struct {
+    const char* name;
+    std::u32string fed;
+    std::vector<KeyBytes> keys;
+  } cases[] = {
+      {"lone Esc", U"\033|", {Byte(27)}},
+      {"Esc, then a letter typed later", U"\033|f", {Byte(27), Byte('f')}},
+      {"Alt-F", U"\033f|", {Ext(33)}},
+      {"Alt-shift-F", U"\033F|", {Ext(33)}},
+      {"Alt-Q, Alt-A, Alt-Z, Alt-M", U"\033q\033a\033z\033m|", {Ext(16), Ext(30), Ext(44), Ext(50)}},
+      {"Alt-1 and Alt-0", U"\0331\0330|", {Ext(120), Ext(129)}},
+      {"Alt with no PC key is dropped", U"\033;\033\r|x", {Byte('x')}},
+      {"Ctrl-arrow", U"\033[1;5A|", {}},
+      {"unknown CSI, then a key", U"\033[200~y|", {Byte('y')}},
+      {"SS3 key", U"\033OP|", {}},
+      {"sequence cut short", U"\033[1;|", {}},
+      {"control character ends a sequence", U"\033[1\r|", {Byte(13)}},
+      {"two Escs", U"\033\033|", {Byte(27), Byte(27)}},
+      {"Esc before a sequence", U"\033\033[D|", {Byte(27)}},
+      {"plain characters", U"ab\r|", {Byte('a'), Byte('b'), Byte(13)}},
+  };
+  for (const auto& c : cases) {
+    EscapeReader reader;
+    std::vector<KeyBytes> keys;
+    for (char32_t ch : c.fed) {
+      const KeyBytes key = ch == U'|' ? reader.End() : reader.Feed(ch);
+      if (key.count > 0) keys.push_back(key);
+    }
+    EXPECT_EQ(keys, c.keys) << c.name;
+    EXPECT_TRUE(reader.Idle()) << c.name;
+  }
+  EscapeReader alt;
+  alt.Feed(27);
+  alt.KeyDecoded();  // Alt+arrow: ncurses decoded the arrow
+  EXPECT_EQ(alt.End(), kNone);
+}
+
+TEST(TerminalKeys, TheBufferKeepsWholeKeys) {
+  KeyBuffer buffer;
+  for (int i = 0; i < 20; ++i) buffer.Push(i % 2 == 0 ? Byte('a' + i) : Ext(59 + i));
+  buffer.Push(kNone);
+  EXPECT_EQ(buffer.Keys(), 20u);
+  EXPECT_EQ(buffer.Pop(), 'a');
+  EXPECT_EQ(buffer.Pop(), 0);  // an extended key half read
+  buffer.KeepFirst(3);
+  EXPECT_EQ(buffer.Keys(), 3u);
+  EXPECT_EQ(buffer.Pop(), 60);
+  EXPECT_EQ(buffer.Pop(), 'c');
+  EXPECT_EQ(buffer.Pop(), 0);
+  buffer.KeepFirst(0);
+  EXPECT_EQ(buffer.Pop(), 62) << "the rest of a key half read stays";
+  EXPECT_TRUE(buffer.Empty());
+}
+
+TEST(TerminalScreen, ExitTextKeepsTheEmptyLinesWrittenAfterTheLastWords) {
+  TextConsole console;
+  console.WriteLine("PROGRAM ABORTED...");
+  console.WriteLine();
+  EXPECT_EQ(ScreenTextForExit(console.Cells(), console.CursorColumn(), console.CursorRow()), "PROGRAM ABORTED...\n\n");
+  console.Write("x");  // the cursor no longer at the start of a row
+  EXPECT_EQ(ScreenTextForExit(console.Cells(), console.CursorColumn(), console.CursorRow()), "PROGRAM ABORTED...\nx\n");
+  TextConsole blank;
+  blank.GotoXY(1, 5);
+  EXPECT_EQ(ScreenTextForExit(blank.Cells(), blank.CursorColumn(), blank.CursorRow()), "");
+}
+
 }  // namespace
 }  // namespace host

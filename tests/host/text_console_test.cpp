@@ -14,7 +14,10 @@ class FakeKeyboard : public host::Keyboard {
  public:
   explicit FakeKeyboard(std::string keys) : keys_(keys.begin(), keys.end()) {}
   bool KeyPressed() override { return !keys_.empty(); }
-  std::uint8_t ReadKey() override {
+  // The line input takes every key waiting: it never reads through the
+  // buffer that drops keys.
+  std::uint8_t ReadKey() override { throw std::logic_error("a line is read with ReadLineKey"); }
+  std::uint8_t ReadLineKey() override {
     if (keys_.empty()) throw std::runtime_error("no key left");
     const auto key = static_cast<std::uint8_t>(keys_.front());
     keys_.pop_front();

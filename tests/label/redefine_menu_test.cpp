@@ -260,3 +260,25 @@ TEST(RedefineMenu, AClickOnRow14InTheListWindowOnlyPicks) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::Outcome;
+
+// Keys typed ahead of a menu wait in a buffer of 15 and the rest are
+// dropped; a line takes every key typed ahead.
+TEST(KeyBuffer, HoldsFifteenKeysForAMenuAndEveryKeyForALine) {
+  Redefine menu;
+  menu.host.LimitKeyBuffer().Keys(std::string(40, '>')).Later().Esc();
+  EXPECT_EQ(menu.Call([&] { pronset::RedefineMenu(menu.program); }), Outcome::WentToMainMenu);
+  EXPECT_EQ(menu.program.PrintOptions.Copies, 1 + 15);
+
+  Redefine line;
+  line.program.CurrentLabel.Present = true;
+  const std::string pasted = "Twenty-nine characters long!!";
+  line.host.LimitKeyBuffer().Keys("e").Later().Keys("2\r" + pasted + "\r");
+  EXPECT_EQ(line.Call([&] { pronset::RedefineMenu(line.program); }), Outcome::WentToMainMenu);
+  EXPECT_EQ(line.program.CurrentLabel.Lines[2], pasted);
+}
+
+}  // namespace

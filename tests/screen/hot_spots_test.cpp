@@ -283,8 +283,9 @@ TEST(ListPick, AnEmptySlotStillOffersToSaveAChangedLabel) {
   s.program.CurrentLabel.Lines[1] = "kept";
   s.host.PutFile("KEPT.LAB", "old\r\n");
   // Yes to saving, to Save As KEPT.LAB and to overwriting it, each a left
-  // click on "F)iling".
-  s.host.Click(25, 24).Click(25, 24).Click(25, 24);
+  // click on "F)iling"; the overwrite takes a click made after its first
+  // 400 ms.
+  s.host.Click(25, 24).Click(25, 24).After(700).Click(25, 24);
   s.At(42, 5);
   EXPECT_EQ(s.HotSpot("MAIN"), Outcome::Returned);
   EXPECT_GE(s.FirstFrameShowing("Save NEW/CHANGED Label (Y/n)? ", 24, 24), 0);

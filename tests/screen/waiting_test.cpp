@@ -48,10 +48,11 @@ TEST(WaitKeyOrClick, WithoutAMouseReturnsAtOnceWithTheFlagsCleared) {
 TEST(WaitKeyOrClick, AHeldButtonCountsAgainAtTheNextWait) {
   Session s(true);
   s.ToMainMenu();
-  // Held over "ESC=Quit" for two readings: the main menu takes it as Esc,
-  // and the exit question sees the still-held left button as yes.
-  s.host.Later().Click(5, 24, host::kLeftButton, 2);
-  EXPECT_EQ(s.Run(), 0);
+  // Held over "F)iling" for two readings: the main menu takes it as F, and
+  // the filing menu sees the still-held button on "C)lear ALL Labels".
+  s.host.Later().Click(25, 24, host::kLeftButton, 2);
+  EXPECT_EQ(s.Run(), std::nullopt);
+  EXPECT_EQ(s.Text(22, 24, 38), "Delte ALL Labels, ARE YOU SURE (y/N)? ");
 }
 
 TEST(MouseDriver, ShowAndHideOnlyWithAMouse) {

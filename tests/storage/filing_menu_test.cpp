@@ -217,7 +217,7 @@ TEST(FilingMenu, ClicksAnswerItsQuestions) {
     s.program.ListComplete = true;
     s.host.Keys(c.keys);
     if (c.pickInList) s.host.Later().Click(45, 4);
-    s.host.Later().Click(60, 10, c.answer);
+    s.host.After(700).Click(60, 10, c.answer);
     const bool clearsAll = c.keys == "c" && c.deletes;
     EXPECT_EQ(s.Run(), clearsAll ? Outcome::WentToMainMenu : Outcome::ScriptUsedUp) << c.name;
     EXPECT_EQ(s.Has("SMITH.LAB"), !c.deletes) << c.name;

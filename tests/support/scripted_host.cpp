@@ -36,24 +36,43 @@ ScriptedHost::~ScriptedHost() {
 }
 
 ScriptedHost& ScriptedHost::Keys(const std::string& bytes) {
-  for (unsigned char b : bytes) script_.push_back(Event{Event::Kind::Key, b, 0, 0, 0, 0});
+  for (unsigned char b : bytes) script_.push_back(Event{Event::Kind::Key, b});
   return *this;
 }
 
 ScriptedHost& ScriptedHost::Later() {
-  script_.push_back(Event{Event::Kind::Later, 0, 0, 0, 0, 0});
+  script_.push_back(Event{Event::Kind::Later});
+  return *this;
+}
+
+ScriptedHost& ScriptedHost::After(int ms) {
+  Event mark{Event::Kind::After};
+  mark.readings = ms;
+  script_.push_back(mark);
   return *this;
 }
 
 ScriptedHost& ScriptedHost::Extended(std::uint8_t scanCode) {
   Keys(std::string(1, '\0'));
   return Keys(std::string(1, static_cast<char>(scanCode)));
-  return *this;
 }
 
 ScriptedHost& ScriptedHost::Click(int column, int row, std::uint16_t buttons, int readings) {
-  script_.push_back(Event{Event::Kind::Click, 0, static_cast<std::uint16_t>((column - 1) * 8),
-                          static_cast<std::uint16_t>((row - 1) * 8), buttons, readings});
+  Event click{Event::Kind::Click};
+  click.column = column;
+  click.row = row;
+  click.buttons = buttons;
+  click.readings = readings;
+  script_.push_back(click);
+  return *this;
+}
+
+ScriptedHost& ScriptedHost::QuickClick(int column, int row, std::uint16_t buttons) {
+  Event click{Event::Kind::QuickClick};
+  click.column = column;
+  click.row = row;
+  click.buttons = buttons;
+  script_.push_back(click);
   return *this;
 }
 
@@ -79,10 +98,54 @@ void ScriptedHost::IdlePoll() {
   if (++idlePolls_ > kIdlePollLimit) throw ScriptExhausted{"the program polls for input after the script ended"};
 }
 
-bool ScriptedHost::KeyAhead() { return !script_.empty() && script_.front().kind == Event::Kind::Key; }
+void ScriptedHost::Press(const Event& click) {
+  for (std::uint16_t b : {host::kLeftButton, host::kRightButton, host::kMiddleButton}) {
+    if (click.buttons & b) mouse_.Event(b, host::MouseAction::Press, click.column, click.row, now_);
+  }
+}
+
+void ScriptedHost::Release(const Event& click) {
+  for (std::uint16_t b : {host::kLeftButton, host::kRightButton, host::kMiddleButton}) {
+    if (click.buttons & b) mouse_.Event(b, host::MouseAction::Release, click.column, click.row, now_);
+  }
+}
+
+void ScriptedHost::Pop() {
+  const Event& front = script_.front();
+  if (front.kind == Event::Kind::Click && front.started) Release(front);
+  script_.pop_front();
+}
+
+void ScriptedHost::Arrive() {
+  while (!script_.empty() && script_.front().kind == Event::Kind::After) {
+    Event& mark = script_.front();
+    if (!mark.started) {
+      mark.started = true;
+      mark.dueMs = now_ + mark.readings;
+    }
+    if (mark.dueMs > now_) return;
+    script_.pop_front();
+    if (script_.empty()) return;
+    Event& next = script_.front();
+    if (next.kind == Event::Kind::QuickClick) {
+      Press(next);
+      Release(next);
+      script_.pop_front();
+    } else if (next.kind == Event::Kind::Click && !next.started) {
+      next.started = true;  // held from now for its readings
+      Press(next);
+    }
+  }
+}
+
+bool ScriptedHost::KeyAhead() {
+  Arrive();
+  return !script_.empty() && script_.front().kind == Event::Kind::Key;
+}
 
 bool ScriptedHost::KeyPressed() {
   IdlePoll();
+  Arrive();
   if (!script_.empty() && script_.front().kind == Event::Kind::Later) {
     script_.pop_front();
     return false;
@@ -90,39 +153,89 @@ bool ScriptedHost::KeyPressed() {
   return KeyAhead();
 }
 
-std::uint8_t ScriptedHost::ReadKey() {
-  // A click while the program reads only the keyboard goes unnoticed.
-  while (!script_.empty() && !KeyAhead()) script_.pop_front();
+std::uint8_t ScriptedHost::TakeKey(bool wholeLine) {
+  // A click while the program reads only the keyboard goes unnoticed; the
+  // user types after a time mark once it has run out.
+  for (;;) {
+    Arrive();
+    if (script_.empty() || KeyAhead()) break;
+    if (script_.front().kind == Event::Kind::After) {
+      now_ = script_.front().dueMs;
+    } else {
+      Pop();
+    }
+  }
   if (script_.empty()) throw ScriptExhausted{"the program waits for a key after the script ended"};
+  if (limitKeys_ && !wholeLine) {
+    // The keys waiting: those up to the next mark or click. An extended
+    // key is two bytes, one key.
+    std::size_t index = 0;
+    int keys = 0;
+    while (index < script_.size() && script_[index].kind == Event::Kind::Key) {
+      const std::size_t length =
+          script_[index].key == 0 && index + 1 < script_.size() && script_[index + 1].kind == Event::Kind::Key ? 2 : 1;
+      if (keys == host::kKeyBufferKeys) {
+        script_.erase(script_.begin() + static_cast<std::ptrdiff_t>(index),
+                      script_.begin() + static_cast<std::ptrdiff_t>(index + length));
+      } else {
+        ++keys;
+        index += length;
+      }
+    }
+  }
   const std::uint8_t key = script_.front().key;
   script_.pop_front();
+  mouse_.KeyRead();
   return key;
+}
+
+std::uint8_t ScriptedHost::ReadKey() { return TakeKey(false); }
+
+std::uint8_t ScriptedHost::ReadLineKey() { return TakeKey(true); }
+
+void ScriptedHost::BeginWait(int guardMs) {
+  Arrive();
+  mouse_.BeginWait(guardMs, now_);
 }
 
 host::MouseRegisters ScriptedHost::Call(host::MouseRegisters in) {
   ++mouseCalls_[in.ax & 3];
   host::MouseRegisters out = in;
   if (in.ax == 0) {
+    mouse_.Reset();
     out.ax = 0xFFFF;
     out.bx = 3;
   } else if (in.ax == 3) {
     IdlePoll();
-    out.bx = 0;
-    if (!script_.empty() && script_.front().kind == Event::Kind::Click) {
-      Event& click = script_.front();
-      mouseX_ = click.x;
-      mouseY_ = click.y;
-      out.bx = click.buttons;
-      if (--click.readings <= 0) script_.pop_front();
+    Arrive();
+    if (!script_.empty() && script_.front().kind == Event::Kind::QuickClick) {
+      Press(script_.front());
+      Release(script_.front());
+      script_.pop_front();
+    } else if (!script_.empty() && script_.front().kind == Event::Kind::Click && !script_.front().started) {
+      script_.front().started = true;
+      Press(script_.front());
     }
-    out.cx = mouseX_;
-    out.dx = mouseY_;
+    out = mouse_.Read();
+    if (!script_.empty() && script_.front().kind == Event::Kind::Click && script_.front().started &&
+        --script_.front().readings <= 0) {
+      Pop();
+    }
   }
   return out;
 }
 
 void ScriptedHost::Advance(int ms) {
-  now_ += ms;
+  // Time marks that run out during the pause let their events through at
+  // that moment.
+  const long end = now_ + ms;
+  for (;;) {
+    Arrive();
+    if (script_.empty() || script_.front().kind != Event::Kind::After || script_.front().dueMs > end) break;
+    now_ = script_.front().dueMs;
+  }
+  now_ = end;
+  Arrive();
   if (now_ > kTimeLimitMs) throw ScriptExhausted{"virtual time ran past its bound"};
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/program.h"
 #include "host/host.h"
+#include "host/key_mapping.h"
 #include "support/scripted_printer.h"
 #include "support/test_files.h"
 
@@ -46,7 +47,9 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   ScriptedPrinter& Printer() { return printer_; }
 
   // Script. Keys are typed ahead; a click holds its buttons down for a
-  // number of mouse readings at a screen cell, then releases them.
+  // number of mouse readings at a screen cell, then releases them. The
+  // mouse keeps the driver's rules of the terminal (host::MouseTracker): a
+  // click made before a wait began counts for nothing in it.
   ScriptedHost& Keys(const std::string& bytes);
   ScriptedHost& Enter() { return Keys("\r"); }
   ScriptedHost& Esc() { return Keys("\x1b"); }
@@ -59,6 +62,24 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   // A key typed at a menu that flushes the keyboard first.
   ScriptedHost& Press(const std::string& bytes) { return Later().Keys(bytes); }
   ScriptedHost& Click(int column, int row, std::uint16_t buttons = host::kLeftButton, int readings = 1);
+  // A press and release made together, between two readings; it arrives
+  // at the next reading, or at once when an After mark let it through.
+  ScriptedHost& QuickClick(int column, int row, std::uint16_t buttons = host::kLeftButton);
+  // The keys and clicks after this arrive `ms` of virtual time after the
+  // event before it was taken, whatever the program is doing then (a
+  // click behind it happens at that moment, during a pause too).
+  ScriptedHost& After(int ms);
+  // Two quick clicks `gapMs` apart, as a double-click.
+  ScriptedHost& DoubleClick(int column, int row, int gapMs) {
+    return QuickClick(column, row).After(gapMs).QuickClick(column, row);
+  }
+  // Keys typed ahead wait in a buffer of host::kKeyBufferKeys, as on the
+  // terminal: a key read outside the line input drops the keys waiting
+  // after those. Off unless asked for, so that scripts can type far ahead.
+  ScriptedHost& LimitKeyBuffer() {
+    limitKeys_ = true;
+    return *this;
+  }
   bool ScriptUsedUp() const { return script_.empty(); }
 
   // Files of the working directory.
@@ -79,22 +100,34 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   // Keyboard, Mouse, Clock, Speaker.
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;
+  std::uint8_t ReadLineKey() override;
   bool DriverPresent() override { return mouseDriver_; }
   host::MouseRegisters Call(host::MouseRegisters in) override;
+  void BeginWait(int guardMs) override;
   void Delay(int ms) override;
   void Tone(int hz, int ms) override;
   void NoSound() override {}
 
  private:
   struct Event {
-    enum class Kind { Key, Click, Later } kind;
-    std::uint8_t key;
-    std::uint16_t x, y, buttons;
-    int readings;
+    enum class Kind { Key, Click, QuickClick, Later, After } kind;
+    std::uint8_t key = 0;
+    int column = 0, row = 0;
+    std::uint16_t buttons = 0;
+    int readings = 0;      // Click: readings left; After: its milliseconds
+    bool started = false;  // Click: pressed; After: its time is running
+    long dueMs = 0;        // After: when the events behind it arrive
   };
   void IdlePoll();
   bool KeyAhead();  // the next event is a key that has arrived
   void Advance(int ms);
+  // Lets time-marked events through that are due by now, applying a quick
+  // click that stands right behind one.
+  void Arrive();
+  void Pop();
+  void Press(const Event& click);
+  void Release(const Event& click);
+  std::uint8_t TakeKey(bool wholeLine);
 
   bool mouseDriver_;
   std::string dir_;
@@ -103,7 +136,8 @@ class ScriptedHost final : public host::Keyboard, public host::Mouse, public hos
   ScriptedPrinter printer_;
   host::Host bundle_;
   std::deque<Event> script_;
-  std::uint16_t mouseX_ = 0, mouseY_ = 0;
+  host::MouseTracker mouse_;
+  bool limitKeys_ = false;
   long now_ = 0;
   std::vector<Frame> frames_;
   std::vector<ToneRecord> tones_;

@@ -5,10 +5,15 @@
 # and the older X10 form (ESC [ M, then 32 + button, 32 + column, 32 + row;
 # a release is button code 3) for TERM=screen-256color. Then once without
 # mouse support (TERM=vt100).
-#   usage: mouse_e2e.sh path/to/pronset4 path/to/demo
+#   usage: mouse_e2e.sh path/to/pronset4 path/to/demo [TERM...]
+# The terminals default to all three; the suite runs each on its own.
 set -euo pipefail
 binary=$(realpath "$1")
 demo=$(realpath "$2")
+shift 2
+terminals=("$@")
+[ ${#terminals[@]} -gt 0 ] || terminals=(xterm-256color screen-256color vt100)
+wanted() { [[ " ${terminals[*]} " == *" $1 "* ]]; }
 source "$(dirname "$0")/tmux_harness.sh"
 
 # Starts pronset4 in a fresh copy of the demo under TERM=$1.
@@ -39,6 +44,7 @@ filing_menu="ESC=Main  C)lear ALL Labels  D)elete Label  N)ew Label  S)ave  L)oa
 redefine_menu="ESC=Main   F)ont   W)idth   < Copies >   - Spaces +  E)dit  R)eset"
 
 for family in xterm-256color screen-256color; do
+  wanted "$family" || continue
   start "$family"
   wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
   row 1 | grep -qF " ▄▄▄▄ M ▄" || fail "the banner shows no mouse mark"
@@ -143,6 +149,7 @@ done
 
 # Without mouse support in the terminal the program runs as without a
 # mouse driver.
+if wanted vt100; then
 start vt100
 wait_for "MOUSE: No Mouse Driver Installed/Found..." 10
 wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
@@ -156,4 +163,5 @@ wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e y
 wait_exit "$dir"
 [ "$(cat "$dir/rc")" = 0 ] || fail "exit code $(cat "$dir/rc"), expected 0"
-echo "e2e mouse: ok"
+fi
+echo "e2e mouse (${terminals[*]}): ok"

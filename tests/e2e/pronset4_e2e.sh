@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Runs the real pronset4 in tmux at 80 x 25 and checks what a user sees,
 # the files and the exit code.
-#   usage: pronset4_e2e.sh path/to/pronset4 path/to/demo
+#   usage: pronset4_e2e.sh path/to/pronset4 path/to/demo [desktop|exits]
+# Without a part it runs both: the desktop (sections 1 and 2) and the ways
+# out on other terminals (3 to 5), which the suite runs side by side.
 set -euo pipefail
 binary=$(realpath "$1")
 demo=$(realpath "$2")
+part=${3:-all}
 source "$(dirname "$0")/tmux_harness.sh"
 
 # Starts pronset4 in directory $1.
 start() { run_in "$1" screen-256color "$binary"; }
 
+if [ "$part" = all ] || [ "$part" = desktop ]; then
 # 1. Without SETUP.DAT: the message, then PROGRAM ABORTED... and exit code 1.
 mkdir "$work/empty"
 start "$work/empty"
@@ -109,6 +113,9 @@ tm send-keys -t e2e Y
 wait_exit "$work/demo"
 [ "$(cat "$work/demo/rc")" = 0 ] || fail "exit code $(cat "$work/demo/rc"), expected 0"
 cmp -s "$demo/SETUP.DAT" "$work/demo/SETUP.DAT" || fail "SETUP.DAT was changed"
+fi
+
+if [ "$part" = all ] || [ "$part" = exits ]; then
 # 3. On a terminal without an alternate screen (TERM=linux, the Linux
 # console), run from a shell: the farewell's final clear reaches the
 # terminal, so no EXITING screen stays behind the shell's prompt.
@@ -162,4 +169,5 @@ for case in "screen-256color TERM 15" "screen-256color INT 2" "linux HUP 1"; do
   screen_text | grep -qF "Press ENTER" && fail "the retrieval prompt was printed after the signal"
   screen_text | grep -q '^shell>' || fail "no shell prompt after the signal"
 done
-echo "e2e pronset4: ok"
+fi
+echo "e2e pronset4 ($part): ok"

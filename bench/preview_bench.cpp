@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "heap_counter.h"
 #include "preview/interpreter.h"
 #include "preview/monospace_font.h"

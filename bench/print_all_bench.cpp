@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "heap_counter.h"
 #include "print/font_table.h"
 #include "print/print_jobs.h"

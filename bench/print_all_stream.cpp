@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "print/font_table.h"
 #include "print/print_jobs.h"
 #include "print/printer_channel.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <new>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "heap_counter.h"
 #include "print/font_table.h"
 #include "print/label_print.h"

@@ -1,4 +1,4 @@
-#include "core/control.h"
+#include "state/control.h"
 #include "core/main_menu.h"
 #include "label/panels.h"
 #include "screen/colours.h"

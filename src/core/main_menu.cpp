@@ -2,8 +2,9 @@
 
 #include <cctype>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/keyboard.h"
+#include "desktop/desktop.h"
 #include "help/help_screens.h"
 #include "label/panels.h"
 #include "label/redefine_menu.h"
@@ -17,15 +18,10 @@ namespace pronset {
 
 namespace {
 
-bool IsMainMenuKey(std::uint8_t key) {
-  if (key == host::kEsc) return true;
-  switch (std::toupper(key)) {
-    case 'C': case 'F': case 'H': case 'P': case 'R': case 'S': case 'T': case 'U':
-      return true;
-    default:
-      return false;
-  }
-}
+constexpr MenuArea kMainAreas[] = {
+    {16, 92, host::kEsc}, {93, 156, 'C'},  {157, 227, 'F'}, {228, 292, 'S'},
+    {293, 340, 'H'},      {341, 404, 'P'}, {405, 492, 'R'}, {493, 592, 'T'},
+};
 
 void RunMainMenuCommand(Program& p) {
   if (p.CommandKey == host::kEsc) {
@@ -57,6 +53,8 @@ void RunMainMenuCommand(Program& p) {
 
 }  // namespace
 
+const Menu kMainMenu{ClickScreen::MainMenu, "  M A I N", kMainMenuLine, "\x1b" "CcFfHhPpRrSsTtUu", kMainAreas};
+
 void FlushKeyboard(Program& p) {
   while (p.host.keyboard.KeyPressed()) p.host.keyboard.ReadKey();
 }
@@ -64,8 +62,8 @@ void FlushKeyboard(Program& p) {
 void MainMenu(Program& p) {
   for (;;) {
     FlushKeyboard(p);
-    ShowMenu(p, "  M A I N", kMainMenuLine);
-    ReadMenuCommand(p, "MAIN", IsMainMenuKey);
+    ShowMenu(p, kMainMenu);
+    ReadMenuCommand(p, kMainMenu);
     RunMainMenuCommand(p);
     DrawSettingsPanel(p);
   }

@@ -1,6 +1,8 @@
 #include "core/run.h"
 
-#include "core/control.h"
+#include "core/click_actions.h"
+
+#include "state/control.h"
 #include "core/main_menu.h"
 #include "core/startup.h"
 #include "storage/filing_menu.h"
@@ -39,6 +41,7 @@ namespace {
 }  // namespace
 
 int RunPronset4(Program& p) {
+  HandInClickActions(p);
   try {
     StartUp(p);
     Dispatch(p);

@@ -1,6 +1,6 @@
 #include "core/startup.h"
 
-#include "core/control.h"
+#include "state/control.h"
 #include "help/title_panel.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
@@ -11,12 +11,11 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "storage/file_names.h"
 #include "storage/label_file.h"
 #include "storage/retrieval.h"
 
 namespace pronset {
-
-bool FileExists(Program& p, const std::string& name) { return p.host.files.FileExists(name); }
 
 void SetInitialState(Program& p) {
   p.CurrentLabel = CurrentLabelRecord{};
@@ -28,11 +27,6 @@ void SetInitialState(Program& p) {
   p.Settings.RelistAfterLoad = false;
   p.MousePresent = true;
   p.CommandKey = 0;
-}
-
-std::int16_t StartFontIndex(const SettingsRecord& settings) {
-  const int index = settings.DefaultFontNumber - 1;
-  return static_cast<std::int16_t>(index < 0 || index > 8 ? 0 : index);
 }
 
 void ReadSettings(Program& p) {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "help/title_panel.h"
 #include "host/keyboard.h"
 #include "listing/listing.h"
@@ -17,16 +17,14 @@ namespace pronset {
 
 namespace {
 
+constexpr MenuArea kHelpAreas[] = {{16, 176, host::kEsc}, {248, 344, 'H'}, {416, 592, 'P'}};
+
 constexpr std::size_t kHelpLineWidth = 80;
 
 // Waits for a key or a click; a key is read into CommandKey.
 void WaitAnyKey(Program& p) {
   WaitKeyOrClick(p);
   if (!p.MouseState.AnyDown) p.CommandKey = ReadCommandKey(p);
-}
-
-bool IsHelpMenuKey(std::uint8_t key) {
-  return key == host::kEnter || key == host::kEsc || key == 'H' || key == 'h' || key == 'P' || key == 'p';
 }
 
 void ReportMissingHelpFile(Program& p) {
@@ -74,6 +72,8 @@ void RestoreListWindow(Program& p) {
 
 }  // namespace
 
+const Menu kHelpMenu{ClickScreen::HelpMenu, "  H E L P", kHelpMenuLine, "\r\x1b" "HhPp", kHelpAreas};
+
 void ShowHelpText(Program& p) {
   LowClick(p);
   HideMouse(p);
@@ -112,8 +112,8 @@ void ShowInfoScreen(Program& p) {
 
 void HelpMenu(Program& p) {
   for (;;) {
-    ShowMenu(p, "  H E L P", kHelpMenuLine);
-    ReadMenuCommand(p, "HELP", IsHelpMenuKey);
+    ShowMenu(p, kHelpMenu);
+    ReadMenuCommand(p, kHelpMenu);
     switch (p.CommandKey) {
       case host::kEnter: case host::kEsc:
         GoToMainMenu();

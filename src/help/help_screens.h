@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/program.h"
+#include "screen/menus.h"
+#include "state/program.h"
 
 namespace pronset {
 
@@ -13,6 +14,8 @@ inline constexpr std::array<const char*, 3> kAddressLines = {
 
 inline constexpr const char* kHelpMenuLine = "             ESC=Main        H)elp Listing        P)roduct Info";
 inline constexpr const char* kPageBreakLine = "--------ANY KEY TO CONTINUE-------";
+
+extern const Menu kHelpMenu;
 
 // Shows the maker's address until a key or a click; returns to the caller.
 void ShowInfoScreen(Program& p);

@@ -1,6 +1,6 @@
 #pragma once
 // The label box and the settings panel of the desktop.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

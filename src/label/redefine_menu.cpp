@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "core/control.h"
-#include "core/startup.h"
+#include "state/control.h"
+#include "print/font_table.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
@@ -19,21 +19,15 @@ namespace pronset {
 
 namespace {
 
+constexpr MenuArea kRedefineAreas[] = {
+    {16, 108, host::kEsc}, {109, 172, 'F'}, {173, 246, 'W'}, {247, 300, '<'}, {301, 346, '>'},
+    {347, 402, '-'},       {403, 451, '+'}, {452, 508, 'E'}, {509, 592, 'R'},
+};
+
 constexpr int kMaxCopies = 200;
 constexpr int kMaxSpaces = 50;
 // The console's line buffer for the typed reply.
 constexpr std::size_t kReplyKept = 127;
-
-bool IsRedefineKey(std::uint8_t key) {
-  if (key == host::kEnter || key == host::kEsc) return true;
-  switch (key) {
-    case 'F': case 'f': case 'W': case 'w': case '<': case ',': case '>': case '.':
-    case '-': case '_': case '+': case '=': case 'E': case 'e': case 'R': case 'r':
-      return true;
-    default:
-      return false;
-  }
-}
 
 std::int16_t StepUp(std::int16_t value, int top) { return static_cast<std::int16_t>(value >= top ? 1 : value + 1); }
 std::int16_t StepDown(std::int16_t value, int top) { return static_cast<std::int16_t>(value <= 1 ? top : value - 1); }
@@ -69,7 +63,7 @@ int AskLineToEdit(Program& p) {
     ShowMouse(p);
     WaitKeyOrClick(p);
     if (p.MouseState.AnyDown) {
-      HotSpotKey(p, "EDIT");
+      HotSpotKey(p, ClickScreen::EditPrompt);
       return p.EditLineNumber;
     }
     std::optional<long> reply;
@@ -108,6 +102,9 @@ void EditSingleLine(Program& p) {
 
 }  // namespace
 
+const Menu kRedefineMenu{ClickScreen::RedefineMenu, "R E D E F I N E", kRedefineMenuLine,
+                         "\r\x1b" "FfWw<,>.-_+=EeRr", kRedefineAreas};
+
 std::optional<long> ReadLineNumberReply(const std::string& line) {
   std::size_t i = line.find_first_not_of(" \t");
   if (i == std::string::npos) return std::nullopt;
@@ -125,8 +122,8 @@ std::optional<long> ReadLineNumberReply(const std::string& line) {
 
 void RedefineMenu(Program& p) {
   for (;;) {
-    ShowMenu(p, "R E D E F I N E", kRedefineMenuLine);
-    ReadMenuCommand(p, "REDEFINE", IsRedefineKey);
+    ShowMenu(p, kRedefineMenu);
+    ReadMenuCommand(p, kRedefineMenu);
     PrintOptionsRecord& o = p.PrintOptions;
     switch (p.CommandKey) {
       case host::kEnter: case host::kEsc:

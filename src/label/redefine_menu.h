@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/program.h"
+#include "screen/menus.h"
+#include "state/program.h"
 
 namespace pronset {
 
@@ -13,6 +14,8 @@ inline constexpr const char* kRedefineMenuLine =
 
 // Runs until Enter or Esc, or until a single-line edit has ended; then
 // control goes to the main menu.
+extern const Menu kRedefineMenu;
+
 [[noreturn]] void RedefineMenu(Program& p);
 
 // The reply to the line question: nothing for a blank line, otherwise its

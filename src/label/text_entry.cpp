@@ -1,6 +1,6 @@
 #include "label/text_entry.h"
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "screen/colours.h"

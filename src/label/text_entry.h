@@ -2,7 +2,7 @@
 // Typing a label line by line into the label box.
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -47,7 +47,7 @@ void WaitAtPause(Program& p) {
     } while (!p.MouseState.AnyDown && !p.host.keyboard.KeyPressed());
   }
   if (driver && p.MouseState.AnyDown) {
-    HotSpotKey(p, "GET_FILE");
+    HotSpotKey(p, ClickScreen::ListingPause);
   } else {
     p.CommandKey = ReadCommandKey(p);
   }

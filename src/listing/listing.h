@@ -1,12 +1,9 @@
 #pragma once
 // The paged listing of the label names in the list window: thirty names a
 // page in two columns, a pause between pages, the page indicator below.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
-
-// Names a page of the listing shows: 15 to a column, two columns.
-inline constexpr int kNamesPerPage = 30;
 
 enum class ListingSource {
   DirectoryFile,  // read "LABEL.DAT" first, as every listing does

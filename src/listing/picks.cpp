@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "label/panels.h"
 #include "listing/listing.h"
 #include "storage/file_names.h"
@@ -54,11 +54,11 @@ void PickErase(Program& p, int entry) {
   MarkPausedListingStopped(p);
 }
 
-void PickRange(Program& p, int entry, const std::string& word) {
+void PickRange(Program& p, int entry, RangeBound bound) {
   const std::optional<std::string> picked = ListedName(p, entry);
   if (!picked) return;
-  std::string& bound = word == "FROM" ? p.RangeFirst : p.RangeLast;
-  bound = picked->substr(0, kRangeBoundLength);
+  std::string& kept = bound == RangeBound::First ? p.RangeFirst : p.RangeLast;
+  kept = picked->substr(0, kRangeBoundLength);
   p.PickedFromList = true;
   MarkPausedListingStopped(p);
 }

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/keyboard.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
@@ -14,11 +14,9 @@ namespace pronset {
 
 namespace {
 
-constexpr std::size_t kLongestPrefix = 12;
+constexpr MenuArea kSortAreas[] = {{16, 159, host::kEsc}, {240, 344, 'S'}, {408, 592, 'L'}};
 
-bool IsSortMenuKey(std::uint8_t key) {
-  return key == host::kEnter || key == host::kEsc || key == 'S' || key == 's' || key == 'L' || key == 'l';
-}
+constexpr std::size_t kLongestPrefix = 12;
 
 void LabelSort(Program& p) {
   ShowPlainPrompt(p, "             Enter As Many Chars As Possible (CR=Exit) : ");
@@ -39,10 +37,12 @@ void StandardSort(Program& p) {
 
 }  // namespace
 
+const Menu kSortMenu{ClickScreen::SortMenu, "  S O R T", kSortMenuLine, "\r\x1b" "SsLl", kSortAreas};
+
 void SortMenu(Program& p) {
   for (;;) {
-    ShowMenu(p, "  S O R T", kSortMenuLine);
-    ReadMenuCommand(p, "SORT", IsSortMenuKey);
+    ShowMenu(p, kSortMenu);
+    ReadMenuCommand(p, kSortMenu);
     switch (p.CommandKey) {
       case host::kEsc:
         GoToMainMenu();

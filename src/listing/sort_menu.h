@@ -1,6 +1,7 @@
 #pragma once
 // The sort menu: all label files, or those whose names begin with typed characters.
-#include "core/program.h"
+#include "screen/menus.h"
+#include "state/program.h"
 
 namespace pronset {
 
@@ -8,6 +9,8 @@ inline constexpr const char* kSortMenuLine = "           ESC=Main         S)tand
 
 // Shows the menu and runs one choice at a time until Esc, which goes to
 // the main menu.
+extern const Menu kSortMenu;
+
 [[noreturn]] void SortMenu(Program& p);
 
 }  // namespace pronset

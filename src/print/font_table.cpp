@@ -32,6 +32,11 @@ bool IsDoubleSizeFont(int fontIndex) {
   return fontIndex == 4 || fontIndex == 6 || fontIndex == 7 || fontIndex == 8 || fontIndex == kTestAllFonts;
 }
 
+std::int16_t StartFontIndex(const SettingsRecord& settings) {
+  const int index = settings.DefaultFontNumber - 1;
+  return static_cast<std::int16_t>(index < 0 || index >= kFontCount ? 0 : index);
+}
+
 void ApplyFont(Program& p) {
   const int index = p.PrintOptions.FontIndex;
   if (index >= 0 && index < kFontCount) {

@@ -1,9 +1,10 @@
 #pragma once
 // The nine printer fonts, made from the Epson ESC/P modes.
 #include <array>
+#include <cstdint>
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 
@@ -27,6 +28,10 @@ std::string FontPanelName(int fontIndex);
 // The fonts whose every line prints in double width: 4, 6, 7 and 8, and a
 // 9 left standing by an abandoned font test.
 bool IsDoubleSizeFont(int fontIndex);
+
+// The font index of the settings' default font: its number less one, or
+// the first font when that lies outside 0 to 8.
+std::int16_t StartFontIndex(const SettingsRecord& settings);
 
 // Sets FontCodes from FontIndex for the fonts 0 to 8; index 9 runs the font
 // test; any other index leaves them as they are.

@@ -1,6 +1,6 @@
 #include "print/job_prompts.h"
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/keyboard.h"
 #include "print/yes_no.h"
 #include "screen/colours.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The questions and notices asked before a print job starts.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

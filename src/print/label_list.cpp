@@ -2,8 +2,8 @@
 // line, in pages of 55 lines between a header and a footer.
 #include <string_view>
 
-#include "core/control.h"
-#include "core/main_menu.h"
+#include "state/control.h"
+#include "desktop/desktop.h"
 #include "print/job_prompts.h"
 #include "print/label_layout.h"
 #include "print/label_run.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "print/escp.h"
 #include "print/job_prompts.h"
 #include "print/label_layout.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Printing the label on display, one label under the other or two side by
 // side.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/control.h"
-#include "core/main_menu.h"
+#include "state/control.h"
+#include "desktop/desktop.h"
 #include "label/panels.h"
 #include "print/escp.h"
 #include "print/font_table.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "print/job_prompts.h"
 #include "print/label_run.h"
 #include "print/printer_channel.h"
@@ -60,10 +60,10 @@ void ShowPrompt(Program& p, std::string_view prompt, int column, bool clearFirst
 
 // A bound typed at the cursor (up to 12 characters, echoed), or by a click
 // through the hot-spot map, where a listed name becomes the bound.
-void ReadBound(Program& p, std::string& bound, const char* screenName) {
+void ReadBound(Program& p, std::string& bound, ClickScreen screen) {
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) {
-    HotSpotKey(p, screenName);
+    HotSpotKey(p, screen);
   } else {
     bound = p.host.console.ReadLine(p.host.keyboard, kBoundLength);
   }
@@ -86,12 +86,12 @@ void AskRangeBounds(Program& p) {
   p.RangeLast.clear();
   p.PickedFromList = false;
   ShowPrompt(p, kFromPrompt, kFromColumn, true);
-  ReadBound(p, p.RangeFirst, "FROM_SORT");
+  ReadBound(p, p.RangeFirst, ClickScreen::RangeFromPrompt);
   if (IsNoName(p.RangeFirst)) GoToMainMenu();
   p.RangeFirst = Capitals(p.RangeFirst);
   ShowPickedBound(p, p.RangeFirst, kFromPrompt, kFromColumn);
   ShowPrompt(p, kToPrompt, kToColumn, false);
-  ReadBound(p, p.RangeLast, "TO_SORT");
+  ReadBound(p, p.RangeLast, ClickScreen::RangeToPrompt);
   if (IsNoName(p.RangeLast)) p.RangeLast = p.RangeFirst;
   p.RangeLast = Capitals(p.RangeLast);
   ShowPickedBound(p, p.RangeLast, kToPrompt, kToColumn);

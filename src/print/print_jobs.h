@@ -2,7 +2,7 @@
 // The print jobs over the stored labels of LabelDirectory: the list of
 // names, all labels, and a range of them by name. Each is a whole job,
 // started by the print menu after its rules, that ends in the main menu.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

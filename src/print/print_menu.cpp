@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/keyboard.h"
 #include "print/font_table.h"
 #include "print/label_print.h"
@@ -17,14 +17,8 @@ namespace pronset {
 
 namespace {
 
-bool IsPrintMenuKey(std::uint8_t key) {
-  return key == host::kEnter || key == host::kEsc || key == 'A' || key == 'P' || key == 'S' || key == 'a' ||
-         key == 'p' || key == 's';
-}
-
-bool IsAllPrintMenuKey(std::uint8_t key) {
-  return key == host::kEnter || key == host::kEsc || key == 'A' || key == 'F' || key == 'a' || key == 'f';
-}
+constexpr MenuArea kPrintAreas[] = {{16, 80, host::kEsc}, {104, 208, 'P'}, {232, 440, 'S'}, {464, 592, 'A'}};
+constexpr MenuArea kAllPrintAreas[] = {{16, 128, host::kEsc}, {176, 272, 'A'}, {440, 584, 'F'}};
 
 // The list job prints in one column and not in First Line Big.
 [[noreturn]] void SendLabelList(Program& p) {
@@ -41,9 +35,13 @@ bool IsAllPrintMenuKey(std::uint8_t key) {
 
 }  // namespace
 
+const Menu kPrintMenu{ClickScreen::PrintMenu, "  P R I N T", kPrintMenuLine, "\r\x1b" "AaPpSs", kPrintAreas};
+// Shown under the print menu's title: it names no screen of its own.
+const Menu kAllPrintMenu{ClickScreen::AllPrintMenu, nullptr, kAllPrintMenuLine, "\r\x1b" "AaFf", kAllPrintAreas};
+
 void PrintMenu(Program& p) {
-  ShowMenu(p, "  P R I N T", kPrintMenuLine);
-  ReadMenuCommand(p, "PRINT", IsPrintMenuKey);
+  ShowMenu(p, kPrintMenu);
+  ReadMenuCommand(p, kPrintMenu);
   // The menu's key is kept apart: the answer to a question replaces CommandKey.
   const std::uint8_t key = p.CommandKey;
   if (key == host::kEnter || key == host::kEsc) GoToMainMenu();
@@ -59,9 +57,9 @@ void AllPrintMenu(Program& p) {
   LowClick(p);
   HideMouse(p);
   ClearMessageLine(p);
-  p.host.console.WriteLine(kAllPrintMenuLine);
+  p.host.console.WriteLine(kAllPrintMenu.line);
   ShowMouse(p);
-  ReadMenuCommand(p, "ALL_PRINT", IsAllPrintMenuKey);
+  ReadMenuCommand(p, kAllPrintMenu);
   // The menu's key is kept apart: the answer to a question replaces CommandKey.
   const std::uint8_t key = p.CommandKey;
   const int font = p.PrintOptions.FontIndex;

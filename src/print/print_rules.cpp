@@ -1,6 +1,6 @@
 #include "print/print_rules.h"
 
-#include "core/control.h"
+#include "state/control.h"
 #include "label/panels.h"
 #include "print/escp.h"
 #include "print/font_table.h"

@@ -2,7 +2,7 @@
 // The rules between font, width and print mode that the print menu applies
 // before it starts a job. Each question returns when the answer is yes,
 // after changing the setting, and otherwise goes to the main menu.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

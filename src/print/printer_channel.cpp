@@ -1,6 +1,6 @@
 #include "print/printer_channel.h"
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/printer_port.h"
 #include "print/escp.h"
 #include "screen/colours.h"

@@ -2,7 +2,7 @@
 // Colour pairs and coloured writing at the cursor of the current window.
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

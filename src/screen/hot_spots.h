@@ -1,23 +1,62 @@
 #pragma once
-// Turns a click into the key the user would have typed.
+// Turns a click into what the user meant. MapClick is the map, a pure
+// function of the click, the waiting screen and its menu line; HotSpotKey
+// acts on what it gives.
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <span>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 
 constexpr std::uint8_t NoCommandKey = 'K';
 
-// Called right after WaitKeyOrClick reported a button down; sets
-// CommandKey from MouseState and the waiting screen's name: Esc for the
-// right button, the key of a menu-line entry or of a click target of the
-// desktop's panels, or NoCommandKey. A left click on a name of the list
-// window picks it first (PickErase on "DELETE_FILE", PickRange on
-// "FROM_SORT" and "TO_SORT", PickLoad, which goes to the main menu, on
-// every other screen). On "MAIN" and "HELP" a click on the title panel
-// shows the information screen; on "EDIT" a click on a label row sets
-// EditLineNumber.
-void HotSpotKey(Program& p, const std::string& screenName);
+// The screens that wait for a click, each with click targets of its own.
+enum class ClickScreen {
+  MainMenu,
+  FilingMenu,
+  SortMenu,
+  HelpMenu,
+  PrintMenu,
+  AllPrintMenu,
+  RedefineMenu,
+  RetrievalMenu,
+  RetrievalPrompt,
+  ListingPause,
+  DeletePrompt,
+  RangeFromPrompt,
+  RangeToPrompt,
+  EditPrompt,
+};
+
+// An entry of a menu line: the pixel columns it covers on row 24, its key.
+struct MenuArea {
+  int fromX, toX;
+  std::uint8_t key;
+};
+
+// What a click means on a screen.
+struct HotSpot {
+  std::uint8_t key = NoCommandKey;  // the command it gives
+  std::optional<int> listEntry;     // a name of the list window, by entry of LabelDirectory
+  bool infoScreen = false;          // the title panel: the information screen comes first
+  std::optional<int> editLine;      // EditPrompt: the label row clicked (1 to 5), 0 beside them
+};
+
+// Esc for the right button; with the left, the key of a menu-line entry or
+// of a click target of the desktop's panels (the page indicator and the
+// settings panel on the main menu, the settings panel's lines and marks on
+// the redefine menu), or NoCommandKey. `listPage` is the page the list
+// window shows.
+HotSpot MapClick(const MouseStateRecord& m, ClickScreen screen, std::span<const MenuArea> menuLine, int listPage);
+
+// Called right after WaitKeyOrClick reported a button down: sets CommandKey
+// from MapClick. A listed name is picked first through the program's click
+// actions (the name to delete on DeletePrompt, a range bound on the range
+// prompts, the label to load on every other screen); the title panel shows
+// the information screen; on EditPrompt a label row sets EditLineNumber.
+// Leaves: to the main menu when a picked name is loaded (PickLoad).
+void HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLine = {});
 
 }  // namespace pronset

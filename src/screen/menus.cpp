@@ -8,25 +8,29 @@
 
 namespace pronset {
 
-void ShowMenu(Program& p, const std::string& title, const std::string& menuLine) {
+bool TakesKey(const Menu& menu, std::uint8_t key) {
+  return key != 0 && menu.keys.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+void ShowMenu(Program& p, const Menu& menu) {
   HideMouse(p);
-  ShowScreenTitle(p, title);
+  if (menu.title != nullptr) ShowScreenTitle(p, menu.title);
   LowClick(p);
   ClearMessageLine(p);
-  p.host.console.WriteLine(menuLine);
+  p.host.console.WriteLine(menu.line);
   ShowMouse(p);
 }
 
-void ReadMenuCommand(Program& p, const std::string& screenName, bool (*accepted)(std::uint8_t)) {
+void ReadMenuCommand(Program& p, const Menu& menu) {
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) {
-    HotSpotKey(p, screenName);
+    HotSpotKey(p, menu.screen, menu.areas);
     return;
   }
   std::uint8_t key;
   do {
     key = ReadCommandKey(p);
-  } while (!accepted(key));
+  } while (!TakesKey(menu, key));
   p.CommandKey = key;
 }
 

@@ -2,7 +2,7 @@
 // The message line at the bottom, the screen-title box, and the yes/no key.
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -3,7 +3,7 @@
 // the reading of command keys.
 #include <cstdint>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "host/mouse.h"
 
 namespace pronset {

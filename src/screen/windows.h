@@ -1,6 +1,6 @@
 #pragma once
 // The fixed window table of the desktop.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -2,7 +2,7 @@
 // The answer to a yes/no question, by key or by click.
 #include <cstdint>
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

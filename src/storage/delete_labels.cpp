@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/control.h"
-#include "core/startup.h"
+#include "state/control.h"
+#include "storage/file_names.h"
 #include "label/panels.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
@@ -42,7 +42,7 @@ void AskEraseName(Program& p) {
   p.PickedFromList = false;
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) {
-    HotSpotKey(p, "DELETE_FILE");
+    HotSpotKey(p, ClickScreen::DeletePrompt);
   } else {
     p.EraseName = p.host.console.ReadLine(p.host.keyboard, kEraseNameLength);
   }

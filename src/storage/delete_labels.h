@@ -1,6 +1,6 @@
 #pragma once
 // Deleting label files: one by name, or all of them.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

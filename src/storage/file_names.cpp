@@ -6,6 +6,8 @@
 
 namespace pronset {
 
+bool FileExists(Program& p, const std::string& name) { return p.host.files.FileExists(name); }
+
 void ShowForbiddenNameMessage(Program& p, int pauseMs) {
   ShowMessage(p, kForbiddenNameMessage, kWarningPair, 5);
   ErrorTone(p);

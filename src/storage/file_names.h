@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "labelfile/label_format.h"
 
 namespace pronset {
 
 inline constexpr const char* kForbiddenNameMessage =
     "DOS Will Not Allow . : \\ \" < > , + = / ; or ? In The File Name !";
+
+// A file counts as present when it can be opened for reading.
+bool FileExists(Program& p, const std::string& name);
 
 // The forbidden-character message at column 5 in red, the error tone, the pause.
 void ShowForbiddenNameMessage(Program& p, int pauseMs);

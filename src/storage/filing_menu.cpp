@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
@@ -22,11 +22,9 @@ namespace pronset {
 
 namespace {
 
-bool IsFilingMenuKey(std::uint8_t key) {
-  if (key == host::kEsc || key == host::kEnter) return true;
-  const int upper = std::toupper(key);
-  return upper == 'C' || upper == 'D' || upper == 'L' || upper == 'N' || upper == 'S';
-}
+constexpr MenuArea kFilingAreas[] = {
+    {16, 100, host::kEsc}, {101, 241, 'C'}, {242, 372, 'D'}, {373, 468, 'N'}, {469, 524, 'S'}, {525, 592, 'L'},
+};
 
 // A yes/no question in red at a column of the message line; true on yes.
 bool AskInRed(Program& p, const char* question, int column) {
@@ -83,10 +81,13 @@ void LoadCommand(Program& p) {
 
 }  // namespace
 
+const Menu kFilingMenu{ClickScreen::FilingMenu, "  F I L I N G", kFilingMenuLine, "\x1b\r" "CcDdLlNnSs",
+                       kFilingAreas};
+
 void FilingMenu(Program& p) {
   for (;;) {
-    ShowMenu(p, "  F I L I N G", kFilingMenuLine);
-    ReadMenuCommand(p, "FILING", IsFilingMenuKey);
+    ShowMenu(p, kFilingMenu);
+    ReadMenuCommand(p, kFilingMenu);
     const std::uint8_t key = p.CommandKey;
     if (key == host::kEsc || key == host::kEnter) GoToMainMenu();
     switch (std::toupper(key)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The filing menu: clear all labels, delete one, a new label, save, load.
-#include "core/program.h"
+#include "screen/menus.h"
+#include "state/program.h"
 
 namespace pronset {
 
@@ -8,6 +9,8 @@ inline constexpr const char* kFilingMenuLine =
     "  ESC=Main  C)lear ALL Labels  D)elete Label  N)ew Label  S)ave  L)oad ";
 
 // Shows the menu and runs commands until one ends in the main menu.
+extern const Menu kFilingMenu;
+
 [[noreturn]] void FilingMenu(Program& p);
 
 }  // namespace pronset

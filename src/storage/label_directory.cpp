@@ -12,6 +12,9 @@
 
 namespace pronset {
 
+// The table holds the empty first entry and every label file a directory may hold.
+static_assert(kDirectoryEntries == kMostLabelFiles + 1);
+
 namespace {
 
 constexpr std::size_t kLongestPattern = 15;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "labelfile/label_format.h"
 
 namespace pronset {

@@ -1,6 +1,6 @@
 #include "storage/label_file.h"
 
-#include "core/startup.h"
+#include "storage/file_names.h"
 #include "label/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"

@@ -3,7 +3,7 @@
 // blank. Saving and loading the label on display.
 #include <string>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "labelfile/label_format.h"
 
 namespace pronset {

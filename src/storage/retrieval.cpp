@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/control.h"
+#include "state/control.h"
 #include "host/keyboard.h"
 #include "label/text_entry.h"
 #include "listing/listing.h"
@@ -24,20 +24,16 @@ namespace {
 
 constexpr std::size_t kLongestTypedName = 80;
 constexpr const char* kNamePrompt = "   Press ENTER -OR- Enter Label To Retrieve (Without .LAB): ";
-constexpr const char* kMenuLine = " A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)";
-
-bool IsRetrievalMenuKey(std::uint8_t key) {
-  if (key == host::kEsc) return true;
-  const int upper = std::toupper(key);
-  return upper == 'A' || upper == 'N' || upper == 'S' || upper == 'T';
-}
+constexpr MenuArea kRetrievalAreas[] = {
+    {16, 136, 'A'}, {137, 239, 'N'}, {240, 360, 'T'}, {361, 456, 'S'}, {457, 592, host::kEsc},
+};
 
 // The typed name, or FileName as it was when the user clicked instead.
 std::string AskForName(Program& p) {
   ShowPlainPrompt(p, kNamePrompt);
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) {
-    HotSpotKey(p, "NUL");
+    HotSpotKey(p, ClickScreen::RetrievalPrompt);
   } else {
     p.CurrentLabel.FileName = p.host.console.ReadLine(p.host.keyboard, kLongestTypedName);
   }
@@ -47,9 +43,9 @@ std::string AskForName(Program& p) {
 void ReadRetrievalCommand(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);
-  p.host.console.Write(kMenuLine);
+  p.host.console.Write(kRetrievalMenu.line);
   ShowMouse(p);
-  ReadMenuCommand(p, "INIT_LOAD", IsRetrievalMenuKey);
+  ReadMenuCommand(p, kRetrievalMenu);
 }
 
 [[noreturn]] void StartLabelUnderName(Program& p, const std::string& name, bool badName) {
@@ -70,6 +66,11 @@ void ReadRetrievalCommand(Program& p) {
 }
 
 }  // namespace
+
+// The menu after a name that found no label; it names no screen.
+const Menu kRetrievalMenu{ClickScreen::RetrievalMenu, nullptr,
+                          " A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)",
+                          "\x1b" "AaNnSsTt", kRetrievalAreas};
 
 void StartRetrieval(Program& p) {
   p.CurrentLabel.Present = false;

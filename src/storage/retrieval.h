@@ -1,8 +1,11 @@
 #pragma once
 // The label retrieval screen: the stored labels listed, and a label asked for by name.
-#include "core/program.h"
+#include "screen/menus.h"
+#include "state/program.h"
 
 namespace pronset {
+
+extern const Menu kRetrievalMenu;
 
 // No label on display; the label files scanned and listed.
 void StartRetrieval(Program& p);

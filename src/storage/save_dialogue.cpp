@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/control.h"
-#include "core/startup.h"
+#include "state/control.h"
+#include "storage/file_names.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "screen/colours.h"

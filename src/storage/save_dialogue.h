@@ -1,6 +1,6 @@
 #pragma once
 // The Save As dialogue and the question asked before unsaved work is dropped.
-#include "core/program.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -207,13 +207,13 @@ TEST(PickErase, TakesTheNameAndMarksItPicked) {
 TEST(PickRange, SetsTheBoundItIsGiven) {
   Listing s(5);
   s.List();
-  pronset::PickRange(s.program, 3, "FROM");
-  pronset::PickRange(s.program, 5, "TO");
+  pronset::PickRange(s.program, 3, pronset::RangeBound::First);
+  pronset::PickRange(s.program, 5, pronset::RangeBound::Last);
   EXPECT_EQ(s.program.RangeFirst, "N3.LAB");
   EXPECT_EQ(s.program.RangeLast, "N5.LAB");
   EXPECT_TRUE(s.program.PickedFromList);
   s.program.PickedFromList = false;
-  pronset::PickRange(s.program, 7, "TO");
+  pronset::PickRange(s.program, 7, pronset::RangeBound::Last);
   EXPECT_EQ(s.program.RangeLast, "N5.LAB");
   EXPECT_FALSE(s.program.PickedFromList);
 }

@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/main_menu.h"
+#include "help/help_screens.h"
 #include "host/keyboard.h"
+#include "label/redefine_menu.h"
+#include "listing/sort_menu.h"
+#include "print/print_menu.h"
+#include "screen/menus.h"
+#include "storage/filing_menu.h"
+#include "storage/retrieval.h"
 #include "support/session.h"
 
 namespace {
@@ -14,6 +22,47 @@ using testing_support::Outcome;
 using testing_support::Session;
 
 constexpr char kEsc = 27;
+
+using pronset::ClickScreen;
+
+// A waiting screen by the short name the cases use, with the entries of
+// its menu line when it is a menu.
+struct Waiting {
+  ClickScreen screen;
+  std::span<const pronset::MenuArea> menuLine;
+};
+
+Waiting ScreenNamed(const std::string& name) {
+  struct Named {
+    const char* name;
+    const pronset::Menu* menu;
+    ClickScreen screen;
+  };
+  static const Named kScreens[] = {
+      {"MAIN", &pronset::kMainMenu, ClickScreen::MainMenu},
+      {"FILING", &pronset::kFilingMenu, ClickScreen::FilingMenu},
+      {"SORT", &pronset::kSortMenu, ClickScreen::SortMenu},
+      {"HELP", &pronset::kHelpMenu, ClickScreen::HelpMenu},
+      {"PRINT", &pronset::kPrintMenu, ClickScreen::PrintMenu},
+      {"ALL_PRINT", &pronset::kAllPrintMenu, ClickScreen::AllPrintMenu},
+      {"REDEFINE", &pronset::kRedefineMenu, ClickScreen::RedefineMenu},
+      {"INIT_LOAD", &pronset::kRetrievalMenu, ClickScreen::RetrievalMenu},
+      {"NUL", nullptr, ClickScreen::RetrievalPrompt},
+      {"GET_FILE", nullptr, ClickScreen::ListingPause},
+      {"DELETE_FILE", nullptr, ClickScreen::DeletePrompt},
+      {"FROM_SORT", nullptr, ClickScreen::RangeFromPrompt},
+      {"TO_SORT", nullptr, ClickScreen::RangeToPrompt},
+      {"EDIT", nullptr, ClickScreen::EditPrompt},
+  };
+  for (const Named& n : kScreens) {
+    if (name != n.name) continue;
+    if (n.menu == nullptr) return {n.screen, {}};
+    EXPECT_EQ(n.menu->screen, n.screen) << name << ": the menu's record names another screen";
+    return {n.screen, n.menu->areas};
+  }
+  ADD_FAILURE() << "no screen named " << name;
+  return {ClickScreen::MainMenu, {}};
+}
 
 // A program with a mouse whose next click, at a screen cell, is taken
 // straight into MouseState as WaitKeyOrClick would leave it.
@@ -28,7 +77,8 @@ struct Clicks : Session {
                           (buttons & host::kMiddleButton) != 0, buttons != 0};
   }
   Outcome HotSpot(const std::string& screen) {
-    return Call([&] { pronset::HotSpotKey(program, screen); });
+    const Waiting waiting = ScreenNamed(screen);
+    return Call([&] { pronset::HotSpotKey(program, waiting.screen, waiting.menuLine); });
   }
 };
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "host/host.h"
 #include "host/key_mapping.h"
 #include "support/scripted_printer.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/control.h"
-#include "core/program.h"
+#include "core/click_actions.h"
+#include "state/control.h"
+#include "state/program.h"
 #include "support/scripted_host.h"
 
 namespace testing_support {
@@ -18,6 +19,7 @@ enum class Outcome { Returned, WentToMainMenu, WentToFilingMenu, Ended, ScriptUs
 class Session {
  public:
   explicit Session(bool mouse = false, bool withFiles = true) : host(mouse), program(host.GetHost()) {
+    pronset::HandInClickActions(program);
     if (withFiles) {
       host.PutFile("SETUP.DAT", SetupFile(kDefaultSetup));
       host.PutFile("PRONSET4.HLP", "Help text\r\n");

@@ -1,4 +1,5 @@
-#include "core/main_menu.h"
+#include "desktop/desktop.h"
+
 #include "help/title_panel.h"
 #include "label/panels.h"
 #include "listing/listing.h"

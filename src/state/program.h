@@ -7,7 +7,6 @@
 #include <string>
 
 #include "host/host.h"
-#include "labelfile/label_format.h"
 
 namespace pronset {
 
@@ -61,11 +60,29 @@ struct ColourPairEntry {
 };
 
 // The label directory: entry 1 is always empty; names follow in byte order.
-constexpr int kDirectoryEntries = kMostLabelFiles + 1;
+constexpr int kDirectoryEntries = 900;  // the empty entry and 899 label files
 struct LabelDirectoryRecord {
   std::string NamePrefix;
   int Count = 0;
   std::array<std::string, kDirectoryEntries + 1> Names{};  // entries 1 to 900; 0 is unused
+};
+
+// The names the list window shows on one page: two columns of fifteen.
+inline constexpr int kNamesPerPage = 30;
+
+class Program;
+
+// Which bound of a range print a picked name becomes.
+enum class RangeBound { First, Last };
+
+// The screens a click starts beyond giving a key: a listed name picked,
+// and the information screen. The program's flow hands them in, so the
+// click map, below those screens, needs none of them.
+struct ClickActions {
+  void (*PickLoad)(Program&, int entry) = nullptr;
+  void (*PickErase)(Program&, int entry) = nullptr;
+  void (*PickRange)(Program&, int entry, RangeBound bound) = nullptr;
+  void (*ShowInfoScreen)(Program&) = nullptr;
 };
 
 class Program {
@@ -81,6 +98,8 @@ class Program {
   CurrentLabelRecord CurrentLabel;
   PrintOptionsRecord PrintOptions;
   LabelDirectoryRecord LabelDirectory;
+
+  ClickActions Clicks;
 
   bool MousePresent = true;
   MouseStateRecord MouseState;

@@ -38,6 +38,7 @@ std::uint8_t FarewellChar(int column, int row) {
   return static_cast<std::uint8_t>(kRow10[column - 20]);
 }
 
+// Leaves: always: the program ends (ProgramEnd, exit code 0).
 [[noreturn]] void Farewell(Program& p) {
   host::TextConsole& console = p.host.console;
   ActivateWindow(p, p.Windows.FullScreen);

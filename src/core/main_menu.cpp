@@ -23,6 +23,7 @@ constexpr MenuArea kMainAreas[] = {
     {293, 340, 'H'},      {341, 404, 'P'}, {405, 492, 'R'}, {493, 592, 'T'},
 };
 
+// Leaves: whenever the command's screen does: every command but C)lean and T)urn Page goes to another screen or ends the program.
 void RunMainMenuCommand(Program& p) {
   if (p.CommandKey == host::kEsc) {
     ConfirmExit(p);
@@ -34,14 +35,19 @@ void RunMainMenuCommand(Program& p) {
       break;
     case 'F':
       FilingMenu(p);
+      break;
     case 'H':
       HelpMenu(p);
+      break;
     case 'P':
       PrintMenu(p);
+      break;
     case 'R':
       RedefineMenu(p);
+      break;
     case 'S':
       SortMenu(p);
+      break;
     case 'T':
       ShowListing(p);
       break;

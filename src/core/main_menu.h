@@ -10,12 +10,14 @@ inline constexpr const char* kMainMenuLine =
 extern const Menu kMainMenu;
 
 // The main menu loop; left only by the program ending.
+// Leaves: always: the program ends (ProgramEnd) from the exit question, or a command goes to another screen.
 [[noreturn]] void MainMenu(Program& p);
 
 // Discards every keystroke waiting in the keyboard buffer.
 void FlushKeyboard(Program& p);
 
 // The Esc command: the exit question and the farewell.
+// Leaves: the program ends (ProgramEnd, exit code 0) on yes; to the main menu after a save question answered with Esc.
 void ConfirmExit(Program& p);
 
 }  // namespace pronset

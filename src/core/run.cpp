@@ -11,10 +11,12 @@ namespace pronset {
 
 namespace {
 
+// Leaves: always: to the next screen, or the program ends.
 [[noreturn]] void RunScreen(Program& p, Screen screen) {
   switch (screen) {
     case Screen::FilingMenu:
       FilingMenu(p);
+      break;
     case Screen::MainMenu:
       break;
   }

@@ -51,6 +51,7 @@ void ReadSettings(Program& p) {
 
 namespace {
 
+// Leaves: always: the program ends (ProgramEnd, exit code 1).
 [[noreturn]] void AbortWithoutSettings(Program& p) {
   host::TextConsole& console = p.host.console;
   WriteAt(p, "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE", 0, 19, 11);

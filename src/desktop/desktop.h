@@ -5,6 +5,7 @@
 
 namespace pronset {
 
+// Leaves: to the main menu when a click at the listing's page pause loads a name.
 void RedrawDesktop(Program& p);
 
 }  // namespace pronset

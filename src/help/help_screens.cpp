@@ -63,6 +63,7 @@ void PageThroughHelpFile(Program& p, host::TextReader& help) {
   HideMouse(p);
 }
 
+// Leaves: to the main menu when a click at the listing's page pause loads a name.
 void RestoreListWindow(Program& p) {
   ActivateWindow(p, p.Windows.ListWindow);
   p.host.console.ClearWindow();
@@ -117,6 +118,7 @@ void HelpMenu(Program& p) {
     switch (p.CommandKey) {
       case host::kEnter: case host::kEsc:
         GoToMainMenu();
+        break;
       case 'P': case 'p':
         ShowInfoScreen(p);
         break;

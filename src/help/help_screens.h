@@ -21,9 +21,11 @@ extern const Menu kHelpMenu;
 void ShowInfoScreen(Program& p);
 
 // The help menu; ends in the main menu.
+// Leaves: always: to the main menu, on Enter or Esc or a loaded pick.
 [[noreturn]] void HelpMenu(Program& p);
 
 // Shows the help file page by page in the right-hand panel.
+// Leaves: to the main menu when a click at the listing's page pause, which ends the text, loads a name.
 void ShowHelpText(Program& p);
 
 }  // namespace pronset

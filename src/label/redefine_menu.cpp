@@ -32,6 +32,7 @@ constexpr std::size_t kReplyKept = 127;
 std::int16_t StepUp(std::int16_t value, int top) { return static_cast<std::int16_t>(value >= top ? 1 : value + 1); }
 std::int16_t StepDown(std::int16_t value, int top) { return static_cast<std::int16_t>(value <= 1 ? top : value - 1); }
 
+// Leaves: to the main menu when the font test's printer check fails.
 void StepFont(Program& p) {
   PrintOptionsRecord& o = p.PrintOptions;
   o.FontIndex = static_cast<std::int16_t>(o.FontIndex >= 9 ? 0 : o.FontIndex + 1);
@@ -39,6 +40,7 @@ void StepFont(Program& p) {
   ApplyFont(p);
 }
 
+// Leaves: to the main menu when the reset font is the font test and a printer check fails.
 void ResetOptions(Program& p) {
   PrintOptionsRecord& o = p.PrintOptions;
   o.Spaces = 1;
@@ -52,6 +54,7 @@ void ResetOptions(Program& p) {
 }
 
 // Asks "Which Line To Edit" until the reply lies in 0..5.
+// Leaves: to the main menu when a click loads a listed name.
 int AskLineToEdit(Program& p) {
   host::TextConsole& console = p.host.console;
   for (;;) {
@@ -85,6 +88,7 @@ void RefuseEdit(Program& p) {
 // Retypes one line of the label and ends in the main menu; returns, for
 // the menu to show itself again, without a label or when the user gives
 // line 0.
+// Leaves: to the main menu after the edit, or when a click loads a listed name.
 void EditSingleLine(Program& p) {
   if (!p.CurrentLabel.Present) {
     RefuseEdit(p);
@@ -128,6 +132,7 @@ void RedefineMenu(Program& p) {
     switch (p.CommandKey) {
       case host::kEnter: case host::kEsc:
         GoToMainMenu();
+        break;
       case 'E': case 'e':
         EditSingleLine(p);
         break;

@@ -12,10 +12,11 @@ namespace pronset {
 inline constexpr const char* kRedefineMenuLine =
     "   ESC=Main   F)ont   W)idth   < Copies >   - Spaces +  E)dit  R)eset ";
 
-// Runs until Enter or Esc, or until a single-line edit has ended; then
-// control goes to the main menu.
 extern const Menu kRedefineMenu;
 
+// Runs until Enter or Esc, or until a single-line edit has ended; then
+// control goes to the main menu.
+// Leaves: always: to the main menu, on Enter or Esc or after a single-line edit.
 [[noreturn]] void RedefineMenu(Program& p);
 
 // The reply to the line question: nothing for a blank line, otherwise its

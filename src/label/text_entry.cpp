@@ -18,8 +18,8 @@ void StartNewLabel(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);
   ShowMouse(p);
-  if (DisplayedLabelNeedsSaving(p)) AskSaveChanged(p);
-  if (p.CommandKey == host::kEsc) GoToMainMenu();
+  // Esc to the save question keeps the label on display.
+  if (DisplayedLabelNeedsSaving(p) && AskSaveChanged(p) == host::kEsc) GoToMainMenu();
   ClearLabelLines(p);
   p.CurrentLabel.Changed = false;
   ShowMessage(p, "Enter New Text In Label !", kNoticePair, 25);

@@ -35,6 +35,7 @@ void ClearMessageRowFrom(Program& p, int column) {
 
 // Waits at a page end for a key or a button: with a mouse driver it polls
 // every 160 ms. A click goes through the hot-spot map as "GET_FILE".
+// Leaves: to the main menu when a click loads a listed name.
 void WaitAtPause(Program& p) {
   const bool driver = MouseDriverPresent(p);
   p.MouseState.AnyDown = p.MouseState.LeftDown = p.MouseState.RightDown = false;
@@ -54,6 +55,7 @@ void WaitAtPause(Program& p) {
 }
 
 // The pause before a new page; false when the user stops the listing.
+// Leaves: to the main menu when a click loads a listed name.
 bool PauseBeforePage(Program& p) {
   host::TextConsole& console = p.host.console;
   console.GotoXY(3, kMessageRow);

@@ -12,6 +12,7 @@ enum class ListingSource {
 
 // Lists LabelDirectory from its first page; returns after the last page or
 // when the user stops it with Esc or the right button.
+// Leaves: to the main menu when a click at a page pause loads a listed name (PickLoad).
 void ShowListing(Program& p, ListingSource source = ListingSource::DirectoryFile);
 
 // Pages needed for the names of a directory of `count` entries (entry 1 is empty).

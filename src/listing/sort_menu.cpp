@@ -18,6 +18,7 @@ constexpr MenuArea kSortAreas[] = {{16, 159, host::kEsc}, {240, 344, 'S'}, {408,
 
 constexpr std::size_t kLongestPrefix = 12;
 
+// Leaves: to the main menu when a click at the listing's page pause loads a name.
 void LabelSort(Program& p) {
   ShowPlainPrompt(p, "             Enter As Many Chars As Possible (CR=Exit) : ");
   const std::string prefix = p.host.console.ReadLine(p.host.keyboard, kLongestPrefix);
@@ -26,6 +27,7 @@ void LabelSort(Program& p) {
   ScanLabelFiles(p);
 }
 
+// Leaves: to the main menu when a click at the listing's page pause loads a name.
 void StandardSort(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);
@@ -46,6 +48,7 @@ void SortMenu(Program& p) {
     switch (p.CommandKey) {
       case host::kEsc:
         GoToMainMenu();
+        break;
       case 'L': case 'l':
         LabelSort(p);
         break;

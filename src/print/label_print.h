@@ -9,6 +9,7 @@ namespace pronset {
 // asks "CONFIRM PRINT (Y/n)? ", prints Copies labels between two printer
 // checks, and goes to the main menu. In two columns the label's lines are
 // extended with spaces, and keep them.
+// Leaves: always: to the main menu, when the job ends or is refused.
 [[noreturn]] void PrintCurrentLabel(Program& p);
 
 }  // namespace pronset

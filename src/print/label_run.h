@@ -20,6 +20,7 @@ void PrintLabelRun(Program& p, std::span<const std::string> names);
 
 // The printer check after a run, the label on display read back from its
 // file (also when the check fails), the desktop redrawn, the main menu.
+// Leaves: always: to the main menu.
 [[noreturn]] void EndLabelJob(Program& p);
 
 }  // namespace pronset

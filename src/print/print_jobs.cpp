@@ -60,6 +60,7 @@ void ShowPrompt(Program& p, std::string_view prompt, int column, bool clearFirst
 
 // A bound typed at the cursor (up to 12 characters, echoed), or by a click
 // through the hot-spot map, where a listed name becomes the bound.
+// Leaves: to the main menu when a click loads a listed name.
 void ReadBound(Program& p, std::string& bound, ClickScreen screen) {
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) {
@@ -81,6 +82,7 @@ void ShowPickedBound(Program& p, const std::string& bound, std::string_view prom
 
 // The two bounds, in capitals and in order, into RangeFirst and RangeLast.
 // No first bound goes to the main menu; no last bound is the first.
+// Leaves: to the main menu without a first name, or when a click loads a listed name.
 void AskRangeBounds(Program& p) {
   p.RangeFirst.clear();
   p.RangeLast.clear();
@@ -109,6 +111,7 @@ std::vector<std::string> RangeSelection(const Program& p) {
   return selected;
 }
 
+// Leaves: always: to the main menu.
 [[noreturn]] void RefuseNoMatches(Program& p) {
   ShowMessage(p, "NO PRINT: No Matches Found To Print !", kNoticePair, 20);
   ErrorTone(p);

@@ -21,6 +21,7 @@ constexpr MenuArea kPrintAreas[] = {{16, 80, host::kEsc}, {104, 208, 'P'}, {232,
 constexpr MenuArea kAllPrintAreas[] = {{16, 128, host::kEsc}, {176, 272, 'A'}, {440, 584, 'F'}};
 
 // The list job prints in one column and not in First Line Big.
+// Leaves: always: to the main menu, when the list is printed or a rule refused.
 [[noreturn]] void SendLabelList(Program& p) {
   if (p.PrintOptions.TwoColumns) {
     ShowRuleNotice(p, "NOTICE: Selected WIDTH Not Allowed In List Mode !", 15);

@@ -10,13 +10,15 @@ inline constexpr const char* kPrintMenuLine =
 inline constexpr const char* kAllPrintMenuLine =
     "       ESC=Main     A)ll Labels Shown On Display     F)rom ? To ? ";
 
-// Every way out of it ends in the main menu, directly or through a job.
 extern const Menu kPrintMenu;
 extern const Menu kAllPrintMenu;
 
+// The print menu: P, S and A start their jobs after the print-mode rules.
+// Leaves: always: to the main menu, directly or through the job it starts.
 [[noreturn]] void PrintMenu(Program& p);
 
 // A)ll Labels Shown On Display or F)rom ? To ?, after the multi-column rule.
+// Leaves: always: to the main menu, directly or through the job it starts.
 [[noreturn]] void AllPrintMenu(Program& p);
 
 }  // namespace pronset

@@ -27,6 +27,7 @@ bool PrinterReady(Program& p, std::uint8_t status);
 // Returns when the printer is ready and has been reset. Otherwise shows
 // "ERROR: Check Printer - " and the port name, with the error tone and a
 // pause, and goes to the main menu: the job is abandoned.
+// Leaves: to the main menu when the printer is not ready.
 void CheckPrinter(Program& p);
 
 // The same check for a job that has one more thing to do before it goes to

@@ -76,6 +76,7 @@ std::uint8_t MenuLineKey(std::span<const MenuArea> menuLine, int x) {
 }
 
 // A picked name goes where the waiting screen wants it.
+// Leaves: to the main menu when the name is loaded (PickLoad).
 void Pick(Program& p, ClickScreen screen, int entry) {
   const ClickActions& act = p.Clicks;
   p.PickIndex = entry;

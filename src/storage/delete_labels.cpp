@@ -33,6 +33,7 @@ bool DeleteLabelFile(Program& p, const std::string& name) {
 }
 
 // The name to delete, typed or picked in the list; empty for no name.
+// Leaves: to the main menu when a click loads a listed name instead of naming it.
 void AskEraseName(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);

@@ -33,12 +33,14 @@ bool AskInRed(Program& p, const char* question, int column) {
 }
 
 // C: returns when the user refused, so the menu shows itself again.
+// Leaves: to the main menu after clearing (ClearAllLabels).
 void ClearCommand(Program& p) {
   ShowQuestion(p, "Delte ALL Labels, ARE YOU SURE (y/N)? ", kWarningPair, 20);
   if (IsYes(ReadGuardedYesNo(p))) ClearAllLabels(p);
 }
 
 // N: returns when the user refused the new label.
+// Leaves: to the main menu once the new label is typed (StartNewLabel).
 void NewLabelCommand(Program& p) {
   LowClick(p);
   const CurrentLabelRecord& label = p.CurrentLabel;
@@ -49,6 +51,7 @@ void NewLabelCommand(Program& p) {
   StartNewLabel(p);
 }
 
+// Leaves: as SaveLabelAs does.
 void SaveCommand(Program& p) {
   if (p.CurrentLabel.Present) {
     SaveLabelAs(p);
@@ -59,6 +62,7 @@ void SaveCommand(Program& p) {
   Pause(p, 1900);
 }
 
+// Leaves: as SaveLabelAs and RetrieveLabel do.
 void LoadCommand(Program& p) {
   CurrentLabelRecord& label = p.CurrentLabel;
   LowClick(p);

@@ -25,6 +25,7 @@ void InsertName(LabelDirectoryRecord& directory, const std::string& name);
 
 // Rebuilds the directory from the files matching NamePrefix + "*.LAB",
 // writes "LABEL.DAT" and lists the labels from the first page.
+// Leaves: to the main menu when a click at the listing's page pause loads a name (ShowListing).
 void ScanLabelFiles(Program& p);
 
 // Writes the directory to "LABEL.DAT"; false (and a message) when it could

@@ -29,6 +29,7 @@ constexpr MenuArea kRetrievalAreas[] = {
 };
 
 // The typed name, or FileName as it was when the user clicked instead.
+// Leaves: to the main menu when a click loads a listed name.
 std::string AskForName(Program& p) {
   ShowPlainPrompt(p, kNamePrompt);
   WaitKeyOrClick(p);
@@ -40,6 +41,7 @@ std::string AskForName(Program& p) {
   return p.CurrentLabel.FileName;
 }
 
+// Leaves: to the main menu when a click loads a listed name.
 void ReadRetrievalCommand(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);
@@ -48,6 +50,7 @@ void ReadRetrievalCommand(Program& p) {
   ReadMenuCommand(p, kRetrievalMenu);
 }
 
+// Leaves: always: to the main menu, once the new label is typed.
 [[noreturn]] void StartLabelUnderName(Program& p, const std::string& name, bool badName) {
   // A name with a wildcard could never be saved: the new label starts unnamed.
   if (!badName && !name.empty() && !HasWildcardChar(name)) {
@@ -58,6 +61,7 @@ void ReadRetrievalCommand(Program& p) {
   StartNewLabel(p);
 }
 
+// Leaves: always: to the main menu.
 [[noreturn]] void Bypass(Program& p) {
   DrawShadow(p, p.Windows.LabelShadow);
   SelectPanel(p, p.Windows.LabelWindow, kNoticePair);
@@ -98,13 +102,16 @@ void RetrieveLabel(Program& p) {
     switch (std::toupper(p.CommandKey)) {
       case 'N':
         StartLabelUnderName(p, name, badName);
+        break;
       case 'S':
         SortMenu(p);
+        break;
       case 'T':
         ShowListing(p);
         break;
       case host::kEsc:
         Bypass(p);
+        break;
       default:
         // A)nother name, or the no-command key of a click: the prompt again.
         break;

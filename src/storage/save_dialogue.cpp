@@ -25,6 +25,7 @@ constexpr std::size_t kLongestTypedName = 80;
 
 // "Save As <name> (Y/n) ": true when the name is accepted. N leads to the
 // name entry, which gives the next name to propose.
+// Leaves: to the filing menu on Esc.
 bool OfferName(Program& p, std::string& proposed) {
   if (!HasThreeCharExtension(proposed)) proposed += ".LAB";
   ShowPlainPrompt(p, "                         Save As " + proposed + " (Y/n) ");
@@ -34,6 +35,7 @@ bool OfferName(Program& p, std::string& proposed) {
 }
 
 // The name entry: the typed name after the name rules, to be offered next.
+// Leaves: to the main menu on a click, an empty name or Esc.
 std::string AskNewName(Program& p) {
   ShowPlainPrompt(p, "                     Save As (Without .LAB): ");
   WaitKeyOrClick(p);
@@ -56,6 +58,7 @@ std::string AskNewName(Program& p) {
 }
 
 // "FILE EXISTS, OVERWRITE (y/N)? ": true on yes; Esc goes to the filing menu.
+// Leaves: to the filing menu on Esc.
 bool ConfirmOverwrite(Program& p) {
   ShowQuestion(p, "FILE EXISTS, OVERWRITE (y/N)? ", kWarningPair, 24);
   const std::uint8_t answer = ReadGuardedYesNo(p);
@@ -87,10 +90,11 @@ void SaveLabelAs(Program& p) {
   }
 }
 
-void AskSaveChanged(Program& p) {
+std::uint8_t AskSaveChanged(Program& p) {
   ShowQuestion(p, "Save NEW/CHANGED Label (Y/n)? ", kNoticePair, 22);
   const std::uint8_t answer = ReadYesNo(p);
   if (answer == host::kEnter || IsYes(answer)) SaveLabelAs(p);
+  return answer;
 }
 
 }  // namespace pronset

@@ -22,8 +22,8 @@ void SetInitialState(Program& p) {
   for (int slot = 1; slot <= 8; ++slot) p.CurrentLabel.Lines[static_cast<std::size_t>(slot)] = " ";
   p.PrintOptions = PrintOptionsRecord{};
   p.LabelDirectory.NamePrefix.clear();
-  p.ListPage = p.ListPageCount = p.PickIndex = 0;
-  p.ListComplete = p.PickedFromList = false;
+  p.ListPage = p.ListPageCount = p.Dialogue.PickIndex = 0;
+  p.ListComplete = p.Dialogue.PickedFromList = false;
   p.Settings.RelistAfterLoad = false;
   p.MousePresent = true;
   p.CommandKey = 0;

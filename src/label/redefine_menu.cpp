@@ -58,7 +58,7 @@ void ResetOptions(Program& p) {
 int AskLineToEdit(Program& p) {
   host::TextConsole& console = p.host.console;
   for (;;) {
-    p.EditLineNumber = 0;
+    p.Dialogue.EditLineNumber = 0;
     HideMouse(p);
     ClearMessageLine(p);
     HighClick(p);
@@ -67,14 +67,14 @@ int AskLineToEdit(Program& p) {
     WaitKeyOrClick(p);
     if (p.MouseState.AnyDown) {
       HotSpotKey(p, ClickScreen::EditPrompt);
-      return p.EditLineNumber;
+      return p.Dialogue.EditLineNumber;
     }
     std::optional<long> reply;
     while (!(reply = ReadLineNumberReply(console.ReadLine(p.host.keyboard, kReplyKept)))) {
     }
     if (*reply >= 0 && *reply <= 5) {
-      p.EditLineNumber = static_cast<int>(*reply);
-      return p.EditLineNumber;
+      p.Dialogue.EditLineNumber = static_cast<int>(*reply);
+      return p.Dialogue.EditLineNumber;
     }
   }
 }

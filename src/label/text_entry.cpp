@@ -25,7 +25,7 @@ void StartNewLabel(Program& p) {
   ShowMessage(p, "Enter New Text In Label !", kNoticePair, 25);
   Pause(p, 1800);
   DrawShadow(p, p.Windows.LabelShadow);
-  if (p.PendingNewName == " ") p.CurrentLabel.FileName = "NEW.LAB";
+  if (p.Dialogue.PendingNewName == " ") p.CurrentLabel.FileName = "NEW.LAB";
   SelectPanel(p, p.Windows.LabelWindow, 2);
   p.CurrentLabel.Present = true;
   p.host.console.ClearWindow();

@@ -49,17 +49,17 @@ void PickLoad(Program& p, int entry) {
 void PickErase(Program& p, int entry) {
   const std::optional<std::string> picked = ListedName(p, entry);
   if (!picked) return;
-  p.EraseName = picked->substr(0, kEraseNameLength);
-  p.PickedFromList = true;
+  p.Dialogue.EraseName = picked->substr(0, kEraseNameLength);
+  p.Dialogue.PickedFromList = true;
   MarkPausedListingStopped(p);
 }
 
 void PickRange(Program& p, int entry, RangeBound bound) {
   const std::optional<std::string> picked = ListedName(p, entry);
   if (!picked) return;
-  std::string& kept = bound == RangeBound::First ? p.RangeFirst : p.RangeLast;
+  std::string& kept = bound == RangeBound::First ? p.Dialogue.RangeFirst : p.Dialogue.RangeLast;
   kept = picked->substr(0, kRangeBoundLength);
-  p.PickedFromList = true;
+  p.Dialogue.PickedFromList = true;
   MarkPausedListingStopped(p);
 }
 

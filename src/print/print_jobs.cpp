@@ -72,8 +72,8 @@ void ReadBound(Program& p, std::string& bound, ClickScreen screen) {
 
 // A typed bound has been echoed; a picked one is written after its prompt.
 void ShowPickedBound(Program& p, const std::string& bound, std::string_view prompt, int column) {
-  if (!p.PickedFromList) return;
-  p.PickedFromList = false;
+  if (!p.Dialogue.PickedFromList) return;
+  p.Dialogue.PickedFromList = false;
   HideMouse(p);
   ActivateWindow(p, p.Windows.MessageLine);
   WriteAt(p, bound, kNoticePair, column + static_cast<int>(prompt.size()), 1);
@@ -84,29 +84,29 @@ void ShowPickedBound(Program& p, const std::string& bound, std::string_view prom
 // No first bound goes to the main menu; no last bound is the first.
 // Leaves: to the main menu without a first name, or when a click loads a listed name.
 void AskRangeBounds(Program& p) {
-  p.RangeFirst.clear();
-  p.RangeLast.clear();
-  p.PickedFromList = false;
+  p.Dialogue.RangeFirst.clear();
+  p.Dialogue.RangeLast.clear();
+  p.Dialogue.PickedFromList = false;
   ShowPrompt(p, kFromPrompt, kFromColumn, true);
-  ReadBound(p, p.RangeFirst, ClickScreen::RangeFromPrompt);
-  if (IsNoName(p.RangeFirst)) GoToMainMenu();
-  p.RangeFirst = Capitals(p.RangeFirst);
-  ShowPickedBound(p, p.RangeFirst, kFromPrompt, kFromColumn);
+  ReadBound(p, p.Dialogue.RangeFirst, ClickScreen::RangeFromPrompt);
+  if (IsNoName(p.Dialogue.RangeFirst)) GoToMainMenu();
+  p.Dialogue.RangeFirst = Capitals(p.Dialogue.RangeFirst);
+  ShowPickedBound(p, p.Dialogue.RangeFirst, kFromPrompt, kFromColumn);
   ShowPrompt(p, kToPrompt, kToColumn, false);
-  ReadBound(p, p.RangeLast, ClickScreen::RangeToPrompt);
-  if (IsNoName(p.RangeLast)) p.RangeLast = p.RangeFirst;
-  p.RangeLast = Capitals(p.RangeLast);
-  ShowPickedBound(p, p.RangeLast, kToPrompt, kToColumn);
+  ReadBound(p, p.Dialogue.RangeLast, ClickScreen::RangeToPrompt);
+  if (IsNoName(p.Dialogue.RangeLast)) p.Dialogue.RangeLast = p.Dialogue.RangeFirst;
+  p.Dialogue.RangeLast = Capitals(p.Dialogue.RangeLast);
+  ShowPickedBound(p, p.Dialogue.RangeLast, kToPrompt, kToColumn);
   HighClick(p);
   Pause(p, 500);
-  if (p.RangeLast < p.RangeFirst) std::swap(p.RangeFirst, p.RangeLast);
+  if (p.Dialogue.RangeLast < p.Dialogue.RangeFirst) std::swap(p.Dialogue.RangeFirst, p.Dialogue.RangeLast);
 }
 
 // The label files whose names lie between the bounds, compared byte by byte.
 std::vector<std::string> RangeSelection(const Program& p) {
   std::vector<std::string> selected;
   for (const std::string& name : DirectoryLabels(p)) {
-    if (name >= p.RangeFirst && name <= p.RangeLast) selected.push_back(name);
+    if (name >= p.Dialogue.RangeFirst && name <= p.Dialogue.RangeLast) selected.push_back(name);
   }
   return selected;
 }
@@ -121,11 +121,11 @@ std::vector<std::string> RangeSelection(const Program& p) {
 
 // "Sorting From  A  To  B..." and the like, centred, for a second.
 void ShowRangeLine(Program& p, std::string_view action) {
-  const std::size_t bounds = p.RangeFirst.size() + p.RangeLast.size();
+  const std::size_t bounds = p.Dialogue.RangeFirst.size() + p.Dialogue.RangeLast.size();
   const std::size_t indent = bounds < kCentringWidth ? (kCentringWidth - bounds) / 2 : 0;
   HideMouse(p);
   ClearMessageLine(p);
-  p.host.console.Write(std::string(indent, ' ') + std::string(action) + p.RangeFirst + "  To  " + p.RangeLast + "...");
+  p.host.console.Write(std::string(indent, ' ') + std::string(action) + p.Dialogue.RangeFirst + "  To  " + p.Dialogue.RangeLast + "...");
   ShowMouse(p);
   Pause(p, 1000);
 }

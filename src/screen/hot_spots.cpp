@@ -79,7 +79,7 @@ std::uint8_t MenuLineKey(std::span<const MenuArea> menuLine, int x) {
 // Leaves: to the main menu when the name is loaded (PickLoad).
 void Pick(Program& p, ClickScreen screen, int entry) {
   const ClickActions& act = p.Clicks;
-  p.PickIndex = entry;
+  p.Dialogue.PickIndex = entry;
   switch (screen) {
     case ClickScreen::DeletePrompt:
       act.PickErase(p, entry);
@@ -130,7 +130,7 @@ void HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLi
   // leaves the command the map gave, which is none there.
   if (spot.listEntry) Pick(p, screen, *spot.listEntry);
   if (spot.infoScreen) p.Clicks.ShowInfoScreen(p);
-  if (spot.editLine) p.EditLineNumber = *spot.editLine;
+  if (spot.editLine) p.Dialogue.EditLineNumber = *spot.editLine;
   p.CommandKey = spot.key;
 }
 

@@ -85,6 +85,29 @@ struct ClickActions {
   void (*ShowInfoScreen)(Program&) = nullptr;
 };
 
+// What one dialogue hands to the next step of it, and nothing else reads.
+struct DialogueRecord {
+  // The entry a click named in the list window: written by HotSpotKey,
+  // read by the picks.
+  int PickIndex = 0;
+  // The delete prompt's name or a range bound came from a click: written by
+  // PickErase and PickRange, cleared and read by the delete and range prompts.
+  bool PickedFromList = false;
+  // The name of the next new label, one blank for "NEW.LAB": written by the
+  // retrieval screen and the filing menu's N, read by StartNewLabel.
+  std::string PendingNewName = " ";
+  // The label line a click chose at the redefine menu's edit prompt:
+  // written by HotSpotKey, read by the single-line edit.
+  int EditLineNumber = 0;
+  // The name to delete: typed at the delete prompt or written by PickErase,
+  // read by the delete prompt.
+  std::string EraseName;
+  // The bounds of a range print: typed at its prompts or written by
+  // PickRange, read by PrintLabelRange.
+  std::string RangeFirst;
+  std::string RangeLast;
+};
+
 class Program {
  public:
   explicit Program(host::Host& h) : host(h) {}
@@ -110,21 +133,13 @@ class Program {
   // Listing state.
   int ListPage = 0;
   int ListPageCount = 0;
-  int PickIndex = 0;
   bool ListComplete = false;
-  bool PickedFromList = false;
 
-  // The name of the next new label: one blank means "NEW.LAB".
-  std::string PendingNewName = " ";
-  int EditLineNumber = 0;
-
-  // Label storage: the label file channel, open between the retrieval
-  // screen finding a file and the load that reads it; the name to delete
-  // of the delete prompt; the bounds of a range print.
+  // The label file channel: opened where a label is found (the retrieval
+  // screen, a pick), read and closed by LoadLabel.
   std::unique_ptr<host::TextFile> LabelFile;
-  std::string EraseName;
-  std::string RangeFirst;
-  std::string RangeLast;
+
+  DialogueRecord Dialogue;
 };
 
 }  // namespace pronset

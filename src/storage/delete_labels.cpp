@@ -39,19 +39,19 @@ void AskEraseName(Program& p) {
   ClearMessageLine(p);
   p.host.console.Write(kErasePrompt);
   ShowMouse(p);
-  p.EraseName.clear();
-  p.PickedFromList = false;
+  p.Dialogue.EraseName.clear();
+  p.Dialogue.PickedFromList = false;
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) {
     HotSpotKey(p, ClickScreen::DeletePrompt);
   } else {
-    p.EraseName = p.host.console.ReadLine(p.host.keyboard, kEraseNameLength);
+    p.Dialogue.EraseName = p.host.console.ReadLine(p.host.keyboard, kEraseNameLength);
   }
 }
 
 // One message per forbidden character; true when there was none.
 bool EraseNameAllowed(Program& p) {
-  const int forbidden = CountForbiddenNameChars(p.EraseName);
+  const int forbidden = CountForbiddenNameChars(p.Dialogue.EraseName);
   for (int i = 0; i < forbidden; ++i) ShowForbiddenNameMessage(p, 1800);
   return forbidden == 0;
 }
@@ -61,7 +61,7 @@ bool ConfirmDelete(Program& p) {
   ClearMessageLine(p);
   HighClick(p);
   p.host.console.GotoXY(17, 1);
-  p.host.console.Write("Delete " + p.EraseName + ",  ARE YOU SURE (y/N)? ");
+  p.host.console.Write("Delete " + p.Dialogue.EraseName + ",  ARE YOU SURE (y/N)? ");
   ShowMouse(p);
   return IsYes(ReadGuardedYesNo(p));
 }
@@ -137,19 +137,19 @@ void OfferToRemoveDisplayedLabel(Program& p) {
 void DeleteLabelPrompt(Program& p) {
   for (;;) {
     AskEraseName(p);
-    if (!p.PickedFromList && !EraseNameAllowed(p)) continue;
-    if (IsNoName(p.EraseName)) return;
-    if (!p.PickedFromList) p.EraseName = (p.EraseName + ".LAB").substr(0, kEraseNameLength);
+    if (!p.Dialogue.PickedFromList && !EraseNameAllowed(p)) continue;
+    if (IsNoName(p.Dialogue.EraseName)) return;
+    if (!p.Dialogue.PickedFromList) p.Dialogue.EraseName = (p.Dialogue.EraseName + ".LAB").substr(0, kEraseNameLength);
     // A long typed name loses its ".LAB" in the cut, and a hand-made
     // LABEL.DAT may list any name: only a label file is ever deleted.
-    if (IsLabelFileName(p.EraseName) && FileExists(p, p.EraseName)) break;
+    if (IsLabelFileName(p.Dialogue.EraseName) && FileExists(p, p.Dialogue.EraseName)) break;
     ShowMessage(p, "NO DELETE: Label Not Found !", kNoticePair, 24);
     ErrorTone(p);
     Pause(p, 1600);
   }
   if (!ConfirmDelete(p)) return;
   ClearMessageLine(p);
-  if (DeleteLabelFile(p, p.EraseName)) ScanLabelFiles(p);
+  if (DeleteLabelFile(p, p.Dialogue.EraseName)) ScanLabelFiles(p);
 }
 
 void ClearAllLabels(Program& p) {

@@ -47,7 +47,7 @@ void NewLabelCommand(Program& p) {
   if (label.Present || label.Changed || label.FileName == "NEW.LAB") {
     if (!AskInRed(p, "New Label, CONFIRM (y/N)? ", 25)) return;
   }
-  p.PendingNewName = " ";
+  p.Dialogue.PendingNewName = " ";
   StartNewLabel(p);
 }
 

@@ -54,9 +54,9 @@ void ReadRetrievalCommand(Program& p) {
 [[noreturn]] void StartLabelUnderName(Program& p, const std::string& name, bool badName) {
   // A name with a wildcard could never be saved: the new label starts unnamed.
   if (!badName && !name.empty() && !HasWildcardChar(name)) {
-    p.CurrentLabel.FileName = (p.PendingNewName + ".LAB").substr(0, kLongestTypedName);
+    p.CurrentLabel.FileName = (p.Dialogue.PendingNewName + ".LAB").substr(0, kLongestTypedName);
   } else {
-    p.PendingNewName = " ";
+    p.Dialogue.PendingNewName = " ";
   }
   StartNewLabel(p);
 }
@@ -94,7 +94,7 @@ void RetrieveLabel(Program& p) {
       p.CurrentLabel.Present = true;
       return;
     }
-    p.PendingNewName = name;
+    p.Dialogue.PendingNewName = name;
     p.CurrentLabel.FileName.clear();
     p.CurrentLabel.Present = false;
     ShowLabelNotFound(p);

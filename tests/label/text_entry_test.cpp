@@ -45,7 +45,7 @@ TEST(TextEntry, FiveLinesThenTheMainMenu) {
 
 TEST(TextEntry, KeepsTheCallersNameUnlessANewNameIsPending) {
   NewLabel s;
-  s.program.PendingNewName = "";
+  s.program.Dialogue.PendingNewName = "";
   s.program.CurrentLabel.FileName = "JONES.LAB";
   for (int i = 0; i < 5; ++i) s.host.Enter();
   EXPECT_EQ(s.Start(), Outcome::WentToMainMenu);

@@ -190,17 +190,17 @@ TEST(PickLoad, ASubdirectoryIsNotLoaded) {
 TEST(PickErase, TakesTheNameAndMarksItPicked) {
   Paused s;
   pronset::PickErase(s.program, 61);
-  EXPECT_EQ(s.program.EraseName, "N61.LAB");
-  EXPECT_TRUE(s.program.PickedFromList);
+  EXPECT_EQ(s.program.Dialogue.EraseName, "N61.LAB");
+  EXPECT_TRUE(s.program.Dialogue.PickedFromList);
   EXPECT_EQ(s.At(6, 18, 23), "--  LISTING STOPPED -- ");
 
   Listing t(2);
   t.List();
   pronset::PickErase(t.program, 4);
-  EXPECT_EQ(t.program.EraseName, "");
-  EXPECT_FALSE(t.program.PickedFromList);
+  EXPECT_EQ(t.program.Dialogue.EraseName, "");
+  EXPECT_FALSE(t.program.Dialogue.PickedFromList);
   pronset::PickErase(t.program, 3);
-  EXPECT_EQ(t.program.EraseName, "N3.LAB");
+  EXPECT_EQ(t.program.Dialogue.EraseName, "N3.LAB");
   EXPECT_EQ(t.At(6, 18, 23), std::string(23, ' ')) << "a finished listing is not marked";
 }
 
@@ -209,13 +209,13 @@ TEST(PickRange, SetsTheBoundItIsGiven) {
   s.List();
   pronset::PickRange(s.program, 3, pronset::RangeBound::First);
   pronset::PickRange(s.program, 5, pronset::RangeBound::Last);
-  EXPECT_EQ(s.program.RangeFirst, "N3.LAB");
-  EXPECT_EQ(s.program.RangeLast, "N5.LAB");
-  EXPECT_TRUE(s.program.PickedFromList);
-  s.program.PickedFromList = false;
+  EXPECT_EQ(s.program.Dialogue.RangeFirst, "N3.LAB");
+  EXPECT_EQ(s.program.Dialogue.RangeLast, "N5.LAB");
+  EXPECT_TRUE(s.program.Dialogue.PickedFromList);
+  s.program.Dialogue.PickedFromList = false;
   pronset::PickRange(s.program, 7, pronset::RangeBound::Last);
-  EXPECT_EQ(s.program.RangeLast, "N5.LAB");
-  EXPECT_FALSE(s.program.PickedFromList);
+  EXPECT_EQ(s.program.Dialogue.RangeLast, "N5.LAB");
+  EXPECT_FALSE(s.program.Dialogue.PickedFromList);
 }
 
 }  // namespace

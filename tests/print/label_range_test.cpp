@@ -42,8 +42,8 @@ TEST_P(LabelRange, PrintsTheNamesBetweenTheBounds) {
   std::string rows;
   for (const std::string& name : c.printed) rows += SingleRow(kPlain, NamedLabel(name));
   EXPECT_EQ(s.Printed(), c.printed.empty() ? "" : kReset + rows + kReset);
-  EXPECT_EQ(s.program.RangeFirst, c.firstAfter);
-  EXPECT_EQ(s.program.RangeLast, c.lastAfter);
+  EXPECT_EQ(s.program.Dialogue.RangeFirst, c.firstAfter);
+  EXPECT_EQ(s.program.Dialogue.RangeLast, c.lastAfter);
   EXPECT_EQ(s.ShownMs("NO PRINT: No Matches Found To Print !", 22, 24), c.printed.empty() ? 1900 : 0);
   EXPECT_EQ(s.host.ScriptUsedUp(), !c.printed.empty()) << "the confirmation is asked only for a match";
 }
@@ -120,8 +120,8 @@ TEST(PrintLabelRange, BoundsPickedInTheListAreUsed) {
   // B.LAB, row 8 is C.LAB.
   s.host.Later().Click(45, 5).Later().Click(45, 8).Keys("Y");
   EXPECT_EQ(s.Call([&] { pronset::PrintLabelRange(s.program); }), Outcome::WentToMainMenu);
-  EXPECT_EQ(s.program.RangeFirst, "B.LAB");
-  EXPECT_EQ(s.program.RangeLast, "C.LAB");
+  EXPECT_EQ(s.program.Dialogue.RangeFirst, "B.LAB");
+  EXPECT_EQ(s.program.Dialogue.RangeLast, "C.LAB");
   std::string rows;
   for (const char* name : {"B.LAB", "BA.LAB", "BZ.LAB", "C.LAB"}) rows += SingleRow(kPlain, NamedLabel(name));
   EXPECT_EQ(s.Printed(), kReset + rows + kReset);

@@ -153,11 +153,11 @@ TEST(HotSpots, ARightClickIsEscAnywhereAfterAPause) {
   for (const char* screen : {"MAIN", "EDIT", "NUL", "REDEFINE"}) {
     for (const auto& [column, row] : std::vector<std::pair<int, int>>{{1, 1}, {42, 4}, {24, 14}, {20, 24}}) {
       Clicks s;
-      s.program.EditLineNumber = 0;
+      s.program.Dialogue.EditLineNumber = 0;
       s.At(column, row, host::kRightButton | host::kLeftButton);
       EXPECT_EQ(s.HotSpot(screen), Outcome::Returned);
       EXPECT_EQ(s.program.CommandKey, kEsc) << screen << " " << column << "," << row;
-      EXPECT_EQ(s.program.EditLineNumber, 0) << "no other test runs";
+      EXPECT_EQ(s.program.Dialogue.EditLineNumber, 0) << "no other test runs";
       EXPECT_EQ(s.host.NowMs(), 100);
     }
   }
@@ -170,7 +170,7 @@ TEST(HotSpots, TheMiddleButtonAloneGivesNoCommand) {
   EXPECT_EQ(s.program.CommandKey, 'K');
   s.At(10, 6, host::kMiddleButton);  // it does give the edit line, which ignores the button
   s.HotSpot("EDIT");
-  EXPECT_EQ(s.program.EditLineNumber, 3);
+  EXPECT_EQ(s.program.Dialogue.EditLineNumber, 3);
 }
 
 // Clicks on the desktop's panels: the page indicator and the settings panel
@@ -207,10 +207,10 @@ TEST(HotSpots, TheEditPromptTakesALabelRow) {
                {10, 24, 0}, {2, 5, -1}, {36, 5, -1}, {60, 24, -1}};
   for (const Case& k : cases) {
     Clicks s;
-    s.program.EditLineNumber = 7;
+    s.program.Dialogue.EditLineNumber = 7;
     s.At(k.column, k.row);
     s.HotSpot("EDIT");
-    EXPECT_EQ(s.program.EditLineNumber, k.line < 0 ? 7 : k.line) << k.column << "," << k.row;
+    EXPECT_EQ(s.program.Dialogue.EditLineNumber, k.line < 0 ? 7 : k.line) << k.column << "," << k.row;
     EXPECT_EQ(s.program.CommandKey, 'K');
   }
 }
@@ -276,18 +276,18 @@ class ListPick : public testing::TestWithParam<PickCase> {};
 TEST_P(ListPick, TheEntryUnderTheClickGoesWhereTheScreenTakesIt) {
   const PickCase& c = GetParam();
   ListedNames s(c.page);
-  s.program.PickIndex = -1;
+  s.program.Dialogue.PickIndex = -1;
   s.At(c.column, c.row);
   const std::string screen = c.screen;
   const bool listed = c.entry >= 2 && c.entry <= s.program.LabelDirectory.Count;
   const bool loads = listed && screen != "DELETE_FILE" && screen != "FROM_SORT" && screen != "TO_SORT";
   EXPECT_EQ(s.HotSpot(screen), loads ? Outcome::WentToMainMenu : Outcome::Returned);
-  EXPECT_EQ(s.program.PickIndex, c.entry);
+  EXPECT_EQ(s.program.Dialogue.PickIndex, c.entry);
   const std::string picked = listed ? ListedNames::Name(c.entry) : "";
-  EXPECT_EQ(s.program.EraseName, screen == "DELETE_FILE" ? picked : "");
-  EXPECT_EQ(s.program.RangeFirst, screen == "FROM_SORT" ? picked : "");
-  EXPECT_EQ(s.program.RangeLast, screen == "TO_SORT" ? picked : "");
-  EXPECT_EQ(s.program.PickedFromList, listed && !loads);
+  EXPECT_EQ(s.program.Dialogue.EraseName, screen == "DELETE_FILE" ? picked : "");
+  EXPECT_EQ(s.program.Dialogue.RangeFirst, screen == "FROM_SORT" ? picked : "");
+  EXPECT_EQ(s.program.Dialogue.RangeLast, screen == "TO_SORT" ? picked : "");
+  EXPECT_EQ(s.program.Dialogue.PickedFromList, listed && !loads);
   EXPECT_EQ(s.program.CurrentLabel.Present, loads);
   if (loads) {
     EXPECT_EQ(s.program.CurrentLabel.FileName, picked);

@@ -59,7 +59,7 @@ void RunMainMenuCommand(Program& p) {
 
 }  // namespace
 
-const Menu kMainMenu{ClickScreen::MainMenu, "  M A I N", kMainMenuLine, "\x1b" "CcFfHhPpRrSsTtUu", kMainAreas};
+const Menu kMainMenu{ClickScreen::MainMenu, "  M A I N", kMainMenuLine, "\033CcFfHhPpRrSsTtUu", kMainAreas};
 
 void FlushKeyboard(Program& p) {
   while (p.host.keyboard.KeyPressed()) p.host.keyboard.ReadKey();

@@ -73,7 +73,7 @@ void RestoreListWindow(Program& p) {
 
 }  // namespace
 
-const Menu kHelpMenu{ClickScreen::HelpMenu, "  H E L P", kHelpMenuLine, "\r\x1b" "HhPp", kHelpAreas};
+const Menu kHelpMenu{ClickScreen::HelpMenu, "  H E L P", kHelpMenuLine, "\r\033HhPp", kHelpAreas};
 
 void ShowHelpText(Program& p) {
   LowClick(p);

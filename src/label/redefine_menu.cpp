@@ -107,7 +107,7 @@ void EditSingleLine(Program& p) {
 }  // namespace
 
 const Menu kRedefineMenu{ClickScreen::RedefineMenu, "R E D E F I N E", kRedefineMenuLine,
-                         "\r\x1b" "FfWw<,>.-_+=EeRr", kRedefineAreas};
+                         "\r\033FfWw<,>.-_+=EeRr", kRedefineAreas};
 
 std::optional<long> ReadLineNumberReply(const std::string& line) {
   std::size_t i = line.find_first_not_of(" \t");

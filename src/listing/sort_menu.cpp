@@ -39,7 +39,7 @@ void StandardSort(Program& p) {
 
 }  // namespace
 
-const Menu kSortMenu{ClickScreen::SortMenu, "  S O R T", kSortMenuLine, "\r\x1b" "SsLl", kSortAreas};
+const Menu kSortMenu{ClickScreen::SortMenu, "  S O R T", kSortMenuLine, "\r\033SsLl", kSortAreas};
 
 void SortMenu(Program& p) {
   for (;;) {

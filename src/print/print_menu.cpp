@@ -36,9 +36,9 @@ constexpr MenuArea kAllPrintAreas[] = {{16, 128, host::kEsc}, {176, 272, 'A'}, {
 
 }  // namespace
 
-const Menu kPrintMenu{ClickScreen::PrintMenu, "  P R I N T", kPrintMenuLine, "\r\x1b" "AaPpSs", kPrintAreas};
+const Menu kPrintMenu{ClickScreen::PrintMenu, "  P R I N T", kPrintMenuLine, "\r\033AaPpSs", kPrintAreas};
 // Shown under the print menu's title: it names no screen of its own.
-const Menu kAllPrintMenu{ClickScreen::AllPrintMenu, nullptr, kAllPrintMenuLine, "\r\x1b" "AaFf", kAllPrintAreas};
+const Menu kAllPrintMenu{ClickScreen::AllPrintMenu, nullptr, kAllPrintMenuLine, "\r\033AaFf", kAllPrintAreas};
 
 void PrintMenu(Program& p) {
   ShowMenu(p, kPrintMenu);

@@ -85,7 +85,7 @@ void LoadCommand(Program& p) {
 
 }  // namespace
 
-const Menu kFilingMenu{ClickScreen::FilingMenu, "  F I L I N G", kFilingMenuLine, "\x1b\r" "CcDdLlNnSs",
+const Menu kFilingMenu{ClickScreen::FilingMenu, "  F I L I N G", kFilingMenuLine, "\033\rCcDdLlNnSs",
                        kFilingAreas};
 
 void FilingMenu(Program& p) {

@@ -74,7 +74,7 @@ void ReadRetrievalCommand(Program& p) {
 // The menu after a name that found no label; it names no screen.
 const Menu kRetrievalMenu{ClickScreen::RetrievalMenu, nullptr,
                           " A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)",
-                          "\x1b" "AaNnSsTt", kRetrievalAreas};
+                          "\033AaNnSsTt", kRetrievalAreas};
 
 void StartRetrieval(Program& p) {
   p.CurrentLabel.Present = false;

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "state/control.h"
 #include "heap_counter.h"
 #include "preview/interpreter.h"
 #include "preview/monospace_font.h"
@@ -17,6 +16,7 @@
 #include "print/font_table.h"
 #include "print/print_jobs.h"
 #include "print/printer_channel.h"
+#include "state/control.h"
 #include "support/session.h"
 
 namespace {
@@ -66,9 +66,8 @@ void Report(benchmark::State& state, std::int64_t pages) {
 void BM_InterpretOnly(benchmark::State& state) {
   std::int64_t pages = 0;
   for (auto _ : state) {
-    preview::Interpreter printer(66 * preview::kLineHeight, [](const preview::Page& page) {
-      benchmark::DoNotOptimize(page.runs.data());
-    });
+    preview::Interpreter printer(66 * preview::kLineHeight,
+                                 [](const preview::Page& page) { benchmark::DoNotOptimize(page.runs.data()); });
     printer.Feed(Stream());
     printer.Finish();
     pages += printer.PagesDone();

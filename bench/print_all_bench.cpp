@@ -10,18 +10,17 @@
 #include <new>
 #include <string>
 
-#include "state/control.h"
 #include "heap_counter.h"
 #include "print/font_table.h"
 #include "print/print_jobs.h"
 #include "print/printer_channel.h"
+#include "state/control.h"
 #include "support/session.h"
 
 namespace {
 
 constexpr int kLabelFiles = 899;
 constexpr int kCopies = 200;
-
 
 std::string LabelName(int n) {
   const std::string digits = std::to_string(n);

@@ -9,10 +9,10 @@
 #include <iostream>
 #include <string>
 
-#include "state/control.h"
 #include "print/font_table.h"
 #include "print/print_jobs.h"
 #include "print/printer_channel.h"
+#include "state/control.h"
 #include "support/session.h"
 
 namespace {

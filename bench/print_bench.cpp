@@ -8,11 +8,11 @@
 #include <memory>
 #include <new>
 
-#include "state/control.h"
 #include "heap_counter.h"
 #include "print/font_table.h"
 #include "print/label_print.h"
 #include "print/printer_channel.h"
+#include "state/control.h"
 #include "support/session.h"
 
 namespace {
@@ -69,12 +69,7 @@ void BM_PrintCurrentLabelTwoColumns(benchmark::State& state) {
 // Each job is timed alone, its set-up (a fresh program and directory) left
 // out: a fixed number of jobs, or the library would run set-ups for a
 // minute to gather half a second of printing.
-BENCHMARK(BM_PrintCurrentLabelTwoColumns)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(200)
-    ->Iterations(300)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrintCurrentLabelTwoColumns)->Arg(1)->Arg(2)->Arg(200)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,8 +5,6 @@
 
 namespace pronset {
 
-void HandInClickActions(Program& p) {
-  p.Clicks = ClickActions{PickLoad, PickErase, PickRange, ShowInfoScreen};
-}
+void HandInClickActions(Program& p) { p.Clicks = ClickActions{PickLoad, PickErase, PickRange, ShowInfoScreen}; }
 
 }  // namespace pronset

@@ -1,4 +1,3 @@
-#include "state/control.h"
 #include "core/main_menu.h"
 #include "label/panels.h"
 #include "screen/colours.h"
@@ -7,6 +6,7 @@
 #include "screen/tones.h"
 #include "screen/windows.h"
 #include "screen/yes_no.h"
+#include "state/control.h"
 #include "storage/label_file.h"
 #include "storage/save_dialogue.h"
 

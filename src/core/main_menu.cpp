@@ -2,16 +2,16 @@
 
 #include <cctype>
 
-#include "state/control.h"
-#include "host/keyboard.h"
 #include "desktop/desktop.h"
 #include "help/help_screens.h"
+#include "host/keyboard.h"
 #include "label/panels.h"
 #include "label/redefine_menu.h"
 #include "listing/listing.h"
 #include "listing/sort_menu.h"
 #include "print/print_menu.h"
 #include "screen/menus.h"
+#include "state/control.h"
 #include "storage/filing_menu.h"
 
 namespace pronset {
@@ -23,7 +23,8 @@ constexpr MenuArea kMainAreas[] = {
     {293, 340, 'H'},      {341, 404, 'P'}, {405, 492, 'R'}, {493, 592, 'T'},
 };
 
-// Leaves: whenever the command's screen does: every command but C)lean and T)urn Page goes to another screen or ends the program.
+// Leaves: whenever the command's screen does: every command but C)lean and T)urn Page goes to another screen or ends
+// the program.
 void RunMainMenuCommand(Program& p) {
   if (p.CommandKey == host::kEsc) {
     ConfirmExit(p);

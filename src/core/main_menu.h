@@ -4,8 +4,7 @@
 
 namespace pronset {
 
-inline constexpr const char* kMainMenuLine =
-    " ESC=Quit  C)lean  F)iling  S)ort  H)elp  P)rint  R)edefine  T)urn Page";
+inline constexpr const char* kMainMenuLine = " ESC=Quit  C)lean  F)iling  S)ort  H)elp  P)rint  R)edefine  T)urn Page";
 
 extern const Menu kMainMenu;
 

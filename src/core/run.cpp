@@ -1,10 +1,9 @@
 #include "core/run.h"
 
 #include "core/click_actions.h"
-
-#include "state/control.h"
 #include "core/main_menu.h"
 #include "core/startup.h"
+#include "state/control.h"
 #include "storage/filing_menu.h"
 
 namespace pronset {

@@ -1,6 +1,6 @@
 #pragma once
-#include "state/program.h"
 #include "host/host.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -1,6 +1,5 @@
 #include "core/startup.h"
 
-#include "state/control.h"
 #include "help/title_panel.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
@@ -11,6 +10,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_file.h"
 #include "storage/retrieval.h"

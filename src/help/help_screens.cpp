@@ -2,16 +2,16 @@
 
 #include <cctype>
 
-#include "state/control.h"
 #include "help/title_panel.h"
 #include "host/keyboard.h"
 #include "listing/listing.h"
 #include "screen/colours.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
-#include "screen/menus.h"
+#include "state/control.h"
 
 namespace pronset {
 
@@ -116,13 +116,16 @@ void HelpMenu(Program& p) {
     ShowMenu(p, kHelpMenu);
     ReadMenuCommand(p, kHelpMenu);
     switch (p.CommandKey) {
-      case host::kEnter: case host::kEsc:
+      case host::kEnter:
+      case host::kEsc:
         GoToMainMenu();
         break;
-      case 'P': case 'p':
+      case 'P':
+      case 'p':
         ShowInfoScreen(p);
         break;
-      case 'H': case 'h':
+      case 'H':
+      case 'h':
         if (p.HelpFilePresent) {
           ShowHelpText(p);
         } else {

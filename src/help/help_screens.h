@@ -9,8 +9,8 @@
 namespace pronset {
 
 // The maker's postal address on the information screen, at most 33 characters a line.
-inline constexpr std::array<const char*, 3> kAddressLines = {
-    "  12 Quire Court, Inkwell Lane", "  Papermill Green", "  Stationery County  PM1 2LB"};
+inline constexpr std::array<const char*, 3> kAddressLines = {"  12 Quire Court, Inkwell Lane", "  Papermill Green",
+                                                             "  Stationery County  PM1 2LB"};
 
 inline constexpr const char* kHelpMenuLine = "             ESC=Main        H)elp Listing        P)roduct Info";
 inline constexpr const char* kPageBreakLine = "--------ANY KEY TO CONTINUE-------";

@@ -13,9 +13,7 @@ bool ShowsBlank(std::uint8_t b) { return b == ' ' || b == 0 || b == 255; }
 
 }  // namespace
 
-NamedKey FunctionKey(int n) {
-  return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + n - 1);
-}
+NamedKey FunctionKey(int n) { return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + n - 1); }
 
 KeyBytes KeyBytesForChar(char32_t c) {
   if (c == U'\r' || c == U'\n') return One(13);
@@ -29,22 +27,38 @@ KeyBytes KeyBytesForChar(char32_t c) {
 
 KeyBytes KeyBytesForKey(NamedKey key) {
   switch (key) {
-    case NamedKey::Up: return Extended(72);
-    case NamedKey::Down: return Extended(80);
-    case NamedKey::Left: return Extended(75);
-    case NamedKey::Right: return Extended(77);
-    case NamedKey::Home: return Extended(71);
-    case NamedKey::End: return Extended(79);
-    case NamedKey::PageUp: return Extended(73);
-    case NamedKey::PageDown: return Extended(81);
-    case NamedKey::Insert: return Extended(82);
-    case NamedKey::Delete: return Extended(83);
-    case NamedKey::Enter: return One(13);
-    case NamedKey::Backspace: return One(8);
-    case NamedKey::BackTab: return Extended(15);
-    case NamedKey::F11: return Extended(133);
-    case NamedKey::F12: return Extended(134);
-    default: break;
+    case NamedKey::Up:
+      return Extended(72);
+    case NamedKey::Down:
+      return Extended(80);
+    case NamedKey::Left:
+      return Extended(75);
+    case NamedKey::Right:
+      return Extended(77);
+    case NamedKey::Home:
+      return Extended(71);
+    case NamedKey::End:
+      return Extended(79);
+    case NamedKey::PageUp:
+      return Extended(73);
+    case NamedKey::PageDown:
+      return Extended(81);
+    case NamedKey::Insert:
+      return Extended(82);
+    case NamedKey::Delete:
+      return Extended(83);
+    case NamedKey::Enter:
+      return One(13);
+    case NamedKey::Backspace:
+      return One(8);
+    case NamedKey::BackTab:
+      return Extended(15);
+    case NamedKey::F11:
+      return Extended(133);
+    case NamedKey::F12:
+      return Extended(134);
+    default:
+      break;
   }
   const int n = static_cast<int>(key) - static_cast<int>(NamedKey::F1);
   if (n >= 0 && n < 10) return Extended(static_cast<std::uint8_t>(59 + n));

@@ -25,9 +25,31 @@ struct KeyBytes {
 
 // The keys a terminal names rather than types.
 enum class NamedKey {
-  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
-  Enter, Backspace, BackTab,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
+  Enter,
+  Backspace,
+  BackTab,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
 };
 
 // F1 for 1 up to F12 for 12.
@@ -87,9 +109,9 @@ class KeyBuffer {
 int AnsiColour(int dosColour);
 
 struct TerminalColour {
-  int fg = -1;        // terminal colour, -1 on a terminal without colours
+  int fg = -1;  // terminal colour, -1 on a terminal without colours
   int bg = -1;
-  bool bold = false;  // bright foreground where only 8 colours exist
+  bool bold = false;     // bright foreground where only 8 colours exist
   bool reverse = false;  // stands for a light background without colours
   bool operator==(const TerminalColour&) const = default;
 };

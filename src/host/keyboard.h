@@ -8,7 +8,7 @@ namespace host {
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  virtual bool KeyPressed() = 0;          // a key is waiting; does not read it
+  virtual bool KeyPressed() = 0;  // a key is waiting; does not read it
   // Waits for and reads one character. Keys typed ahead wait in a buffer of
   // kKeyBufferKeys keys, as on the PC: the keys after those are dropped.
   virtual std::uint8_t ReadKey() = 0;

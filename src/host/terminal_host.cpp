@@ -84,20 +84,38 @@ bool CursesHandlesResize() {
 
 std::optional<NamedKey> NamedKeyFor(wint_t code) {
   switch (code) {
-    case KEY_UP: return NamedKey::Up;
-    case KEY_DOWN: return NamedKey::Down;
-    case KEY_LEFT: return NamedKey::Left;
-    case KEY_RIGHT: return NamedKey::Right;
-    case KEY_HOME: case KEY_A1: return NamedKey::Home;
-    case KEY_END: case KEY_C1: return NamedKey::End;
-    case KEY_PPAGE: case KEY_A3: return NamedKey::PageUp;
-    case KEY_NPAGE: case KEY_C3: return NamedKey::PageDown;
-    case KEY_IC: return NamedKey::Insert;
-    case KEY_DC: return NamedKey::Delete;
-    case KEY_ENTER: return NamedKey::Enter;
-    case KEY_BACKSPACE: return NamedKey::Backspace;
-    case KEY_BTAB: return NamedKey::BackTab;
-    default: break;
+    case KEY_UP:
+      return NamedKey::Up;
+    case KEY_DOWN:
+      return NamedKey::Down;
+    case KEY_LEFT:
+      return NamedKey::Left;
+    case KEY_RIGHT:
+      return NamedKey::Right;
+    case KEY_HOME:
+    case KEY_A1:
+      return NamedKey::Home;
+    case KEY_END:
+    case KEY_C1:
+      return NamedKey::End;
+    case KEY_PPAGE:
+    case KEY_A3:
+      return NamedKey::PageUp;
+    case KEY_NPAGE:
+    case KEY_C3:
+      return NamedKey::PageDown;
+    case KEY_IC:
+      return NamedKey::Insert;
+    case KEY_DC:
+      return NamedKey::Delete;
+    case KEY_ENTER:
+      return NamedKey::Enter;
+    case KEY_BACKSPACE:
+      return NamedKey::Backspace;
+    case KEY_BTAB:
+      return NamedKey::BackTab;
+    default:
+      break;
   }
   for (int n = 1; n <= 12; ++n) {
     if (code == static_cast<wint_t>(KEY_F(n))) return FunctionKey(n);
@@ -111,8 +129,7 @@ struct ButtonBits {
 };
 
 constexpr ButtonBits kButtons[] = {
-    {kLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED,
-     BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED},
+    {kLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED},
     {kMiddleButton, BUTTON2_PRESSED, BUTTON2_RELEASED,
      BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED},
     {kRightButton, BUTTON3_PRESSED, BUTTON3_RELEASED,
@@ -193,7 +210,7 @@ struct TerminalHost::Impl {
   int speakerFd = -1;
 
   int wakeRead = -1;
-  struct sigaction oldTerm[std::size(kTermSignals)] {};
+  struct sigaction oldTerm[std::size(kTermSignals)]{};
   struct sigaction oldPipe {};
   bool winchInstalled = false;
 };

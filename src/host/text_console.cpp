@@ -34,9 +34,7 @@ void TextConsole::GotoXY(int column, int row) {
 int TextConsole::WhereX() const { return cx_ - x1_ + 1; }
 int TextConsole::WhereY() const { return cy_ - y1_ + 1; }
 
-void TextConsole::SetForeground(int colour) {
-  attr_ = static_cast<std::uint8_t>((attr_ & 0xF0) | (colour & 0x0F));
-}
+void TextConsole::SetForeground(int colour) { attr_ = static_cast<std::uint8_t>((attr_ & 0xF0) | (colour & 0x0F)); }
 
 void TextConsole::SetBackground(int colour) {
   attr_ = static_cast<std::uint8_t>((attr_ & 0x0F) | ((colour & 0x07) << 4));

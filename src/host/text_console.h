@@ -50,8 +50,8 @@ class TextConsole {
   void WriteChar(std::uint8_t b);
   void WriteLine(const std::string& bytes = {});
 
-  void ClearWindow();        // blanks in the current colours, cursor to (1, 1)
-  void ClearToEndOfRow();    // from the cursor to the window's right edge
+  void ClearWindow();      // blanks in the current colours, cursor to (1, 1)
+  void ClearToEndOfRow();  // from the cursor to the window's right edge
 
   // Line input with echo: Backspace removes the last character, Esc
   // erases the line typed so far, Enter ends it (echoed as a line end),

@@ -2,18 +2,17 @@
 
 #include <cctype>
 
-#include "state/control.h"
-#include "print/font_table.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
 #include "print/font_table.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
-#include "screen/menus.h"
+#include "state/control.h"
 
 namespace pronset {
 
@@ -106,8 +105,8 @@ void EditSingleLine(Program& p) {
 
 }  // namespace
 
-const Menu kRedefineMenu{ClickScreen::RedefineMenu, "R E D E F I N E", kRedefineMenuLine,
-                         "\r\033FfWw<,>.-_+=EeRr", kRedefineAreas};
+const Menu kRedefineMenu{ClickScreen::RedefineMenu, "R E D E F I N E", kRedefineMenuLine, "\r\033FfWw<,>.-_+=EeRr",
+                         kRedefineAreas};
 
 std::optional<long> ReadLineNumberReply(const std::string& line) {
   std::size_t i = line.find_first_not_of(" \t");
@@ -130,37 +129,46 @@ void RedefineMenu(Program& p) {
     ReadMenuCommand(p, kRedefineMenu);
     PrintOptionsRecord& o = p.PrintOptions;
     switch (p.CommandKey) {
-      case host::kEnter: case host::kEsc:
+      case host::kEnter:
+      case host::kEsc:
         GoToMainMenu();
         break;
-      case 'E': case 'e':
+      case 'E':
+      case 'e':
         EditSingleLine(p);
         break;
-      case 'F': case 'f':
+      case 'F':
+      case 'f':
         LowClick(p);
         StepFont(p);
         break;
-      case 'W': case 'w':
+      case 'W':
+      case 'w':
         LowClick(p);
         o.TwoColumns = !o.TwoColumns;
         break;
-      case '<': case ',':
+      case '<':
+      case ',':
         LowClick(p);
         o.Copies = StepDown(o.Copies, kMaxCopies);
         break;
-      case '>': case '.':
+      case '>':
+      case '.':
         LowClick(p);
         o.Copies = StepUp(o.Copies, kMaxCopies);
         break;
-      case '-': case '_':
+      case '-':
+      case '_':
         LowClick(p);
         o.Spaces = StepDown(o.Spaces, kMaxSpaces);
         break;
-      case '+': case '=':
+      case '+':
+      case '=':
         LowClick(p);
         o.Spaces = StepUp(o.Spaces, kMaxSpaces);
         break;
-      case 'R': case 'r':
+      case 'R':
+      case 'r':
         LowClick(p);
         ResetOptions(p);
         break;

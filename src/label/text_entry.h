@@ -6,8 +6,8 @@
 
 namespace pronset {
 
-constexpr std::size_t kLineKept = 31;      // characters a line read keeps
-constexpr std::size_t kLongestLine = 29;   // characters a label line may hold
+constexpr std::size_t kLineKept = 31;     // characters a line read keeps
+constexpr std::size_t kLongestLine = 29;  // characters a label line may hold
 
 // Clears the label and types a new one; ends in the main menu.
 // Leaves: always: to the main menu, when the label is typed or the save question is answered with Esc.

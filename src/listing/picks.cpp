@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "state/control.h"
 #include "label/panels.h"
 #include "listing/listing.h"
+#include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_file.h"
 #include "storage/save_dialogue.h"

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "state/control.h"
 #include "host/keyboard.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
-#include "screen/menus.h"
+#include "state/control.h"
 #include "storage/label_directory.h"
 
 namespace pronset {
@@ -49,10 +49,12 @@ void SortMenu(Program& p) {
       case host::kEsc:
         GoToMainMenu();
         break;
-      case 'L': case 'l':
+      case 'L':
+      case 'l':
         LabelSort(p);
         break;
-      case 'S': case 's':
+      case 'S':
+      case 's':
         StandardSort(p);
         break;
       default:

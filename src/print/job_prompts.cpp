@@ -1,14 +1,14 @@
 #include "print/job_prompts.h"
 
-#include "state/control.h"
 #include "host/keyboard.h"
 #include "print/yes_no.h"
 #include "screen/colours.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/yes_no.h"
-#include "screen/menus.h"
+#include "state/control.h"
 #include "storage/label_file.h"
 #include "storage/save_dialogue.h"
 

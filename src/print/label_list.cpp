@@ -2,7 +2,6 @@
 // line, in pages of 55 lines between a header and a footer.
 #include <string_view>
 
-#include "state/control.h"
 #include "desktop/desktop.h"
 #include "print/job_prompts.h"
 #include "print/label_layout.h"
@@ -13,6 +12,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "state/control.h"
 
 namespace pronset {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "state/control.h"
 #include "print/escp.h"
 #include "print/job_prompts.h"
 #include "print/label_layout.h"
@@ -12,6 +11,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "state/control.h"
 
 namespace pronset {
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "state/control.h"
 #include "desktop/desktop.h"
 #include "label/panels.h"
 #include "print/escp.h"
@@ -11,6 +10,7 @@
 #include "print/label_layout.h"
 #include "print/printer_channel.h"
 #include "screen/windows.h"
+#include "state/control.h"
 #include "storage/label_file.h"
 
 namespace pronset {

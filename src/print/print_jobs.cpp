@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "state/control.h"
 #include "print/job_prompts.h"
 #include "print/label_run.h"
 #include "print/printer_channel.h"
@@ -17,6 +16,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "state/control.h"
 #include "storage/file_names.h"
 
 namespace pronset {
@@ -125,7 +125,8 @@ void ShowRangeLine(Program& p, std::string_view action) {
   const std::size_t indent = bounds < kCentringWidth ? (kCentringWidth - bounds) / 2 : 0;
   HideMouse(p);
   ClearMessageLine(p);
-  p.host.console.Write(std::string(indent, ' ') + std::string(action) + p.Dialogue.RangeFirst + "  To  " + p.Dialogue.RangeLast + "...");
+  p.host.console.Write(std::string(indent, ' ') + std::string(action) + p.Dialogue.RangeFirst + "  To  " +
+                       p.Dialogue.RangeLast + "...");
   ShowMouse(p);
   Pause(p, 1000);
 }

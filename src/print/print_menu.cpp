@@ -2,16 +2,16 @@
 
 #include <cctype>
 
-#include "state/control.h"
 #include "host/keyboard.h"
 #include "print/font_table.h"
 #include "print/label_print.h"
 #include "print/print_jobs.h"
 #include "print/print_rules.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
-#include "screen/menus.h"
+#include "state/control.h"
 
 namespace pronset {
 

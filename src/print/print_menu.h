@@ -7,8 +7,7 @@ namespace pronset {
 
 inline constexpr const char* kPrintMenuLine =
     " ESC=Main  P)rint Current  S)end Label List To Printer  A)ll From ? To ?";
-inline constexpr const char* kAllPrintMenuLine =
-    "       ESC=Main     A)ll Labels Shown On Display     F)rom ? To ? ";
+inline constexpr const char* kAllPrintMenuLine = "       ESC=Main     A)ll Labels Shown On Display     F)rom ? To ? ";
 
 extern const Menu kPrintMenu;
 extern const Menu kAllPrintMenu;

@@ -1,15 +1,15 @@
 #include "print/print_rules.h"
 
-#include "state/control.h"
 #include "label/panels.h"
 #include "print/escp.h"
 #include "print/font_table.h"
 #include "print/yes_no.h"
 #include "screen/colours.h"
+#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
-#include "screen/menus.h"
+#include "state/control.h"
 
 namespace pronset {
 

@@ -1,12 +1,12 @@
 #include "print/printer_channel.h"
 
-#include "state/control.h"
 #include "host/printer_port.h"
 #include "print/escp.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
+#include "state/control.h"
 
 namespace pronset {
 

@@ -17,9 +17,7 @@ constexpr std::array<ColourPairEntry, 7> kColourPairs = {{
 }};
 }  // namespace
 
-const ColourPairEntry& ColourPair(int index) {
-  return kColourPairs.at(static_cast<std::size_t>(index));
-}
+const ColourPairEntry& ColourPair(int index) { return kColourPairs.at(static_cast<std::size_t>(index)); }
 
 void SetColourPair(Program& p, int index) {
   const ColourPairEntry& pair = ColourPair(index);

@@ -53,12 +53,18 @@ std::optional<std::uint8_t> DesktopPanelKey(ClickScreen screen, const MouseState
 
 int EditLineFor(int y) {
   switch (y) {
-    case 24: return 1;
-    case 32: return 2;
-    case 40: return 3;
-    case 48: return 4;
-    case 56: return 5;
-    default: return 0;
+    case 24:
+      return 1;
+    case 32:
+      return 2;
+    case 40:
+      return 3;
+    case 48:
+      return 4;
+    case 56:
+      return 5;
+    default:
+      return 0;
   }
 }
 

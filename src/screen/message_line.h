@@ -6,8 +6,8 @@
 
 namespace pronset {
 
-constexpr int kNoticePair = 2;  // blue on light grey: prompts and notices
-constexpr int kWarningPair = 1; // red on light grey: warnings and errors
+constexpr int kNoticePair = 2;   // blue on light grey: prompts and notices
+constexpr int kWarningPair = 1;  // red on light grey: warnings and errors
 
 // Makes MessageLine current, clears its first row, cursor at its (1, 1).
 void ClearMessageLine(Program& p);

@@ -4,8 +4,7 @@
 
 namespace pronset {
 
-host::MouseRegisters MouseCall(Program& p, std::uint16_t ax, std::uint16_t bx, std::uint16_t cx,
-                               std::uint16_t dx) {
+host::MouseRegisters MouseCall(Program& p, std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t dx) {
   return p.host.mouse.Call(host::MouseRegisters{ax, bx, cx, dx});
 }
 

@@ -3,8 +3,8 @@
 // the reading of command keys.
 #include <cstdint>
 
-#include "state/program.h"
 #include "host/mouse.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -12,7 +12,7 @@ namespace pronset {
 
 // Values read from "SETUP.DAT" once at start-up.
 struct SettingsRecord {
-  std::string PortName;          // at most 5 characters
+  std::string PortName;  // at most 5 characters
   bool RelistAfterLoad = false;
   std::int16_t DefaultFontNumber = 0;
   std::string DefaultWidthWord;  // at most 12 characters
@@ -50,8 +50,8 @@ struct ScreenWindow {
 };
 
 struct WindowTable {
-  ScreenWindow FullScreen, LabelWindow, LabelShadow, SettingsWindow, SettingsShadow, ListWindow,
-      ListShadow, HelpWindow, TitlePanel, TitleShadow, MessageLine, ScreenTitleBox;
+  ScreenWindow FullScreen, LabelWindow, LabelShadow, SettingsWindow, SettingsShadow, ListWindow, ListShadow, HelpWindow,
+      TitlePanel, TitleShadow, MessageLine, ScreenTitleBox;
 };
 
 struct ColourPairEntry {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "state/control.h"
-#include "storage/file_names.h"
 #include "label/panels.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
@@ -12,6 +10,7 @@
 #include "screen/tones.h"
 #include "screen/windows.h"
 #include "screen/yes_no.h"
+#include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_directory.h"
 

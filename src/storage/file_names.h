@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/program.h"
 #include "labelfile/label_format.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "state/control.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
@@ -13,6 +12,7 @@
 #include "screen/tones.h"
 #include "screen/windows.h"
 #include "screen/yes_no.h"
+#include "state/control.h"
 #include "storage/delete_labels.h"
 #include "storage/label_file.h"
 #include "storage/retrieval.h"
@@ -85,8 +85,7 @@ void LoadCommand(Program& p) {
 
 }  // namespace
 
-const Menu kFilingMenu{ClickScreen::FilingMenu, "  F I L I N G", kFilingMenuLine, "\033\rCcDdLlNnSs",
-                       kFilingAreas};
+const Menu kFilingMenu{ClickScreen::FilingMenu, "  F I L I N G", kFilingMenuLine, "\033\rCcDdLlNnSs", kFilingAreas};
 
 void FilingMenu(Program& p) {
   for (;;) {

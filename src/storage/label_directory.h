@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "state/program.h"
 #include "labelfile/label_format.h"
+#include "state/program.h"
 
 namespace pronset {
 

@@ -1,12 +1,12 @@
 #include "storage/label_file.h"
 
-#include "storage/file_names.h"
 #include "label/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "storage/file_names.h"
 
 namespace pronset {
 

@@ -3,8 +3,8 @@
 // blank. Saving and loading the label on display.
 #include <string>
 
-#include "state/program.h"
 #include "labelfile/label_format.h"
+#include "state/program.h"
 
 namespace pronset {
 

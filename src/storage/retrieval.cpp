@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "state/control.h"
 #include "host/keyboard.h"
 #include "label/text_entry.h"
 #include "listing/listing.h"
@@ -14,6 +13,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
+#include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_directory.h"
 #include "storage/label_file.h"
@@ -73,8 +73,8 @@ void ReadRetrievalCommand(Program& p) {
 
 // The menu after a name that found no label; it names no screen.
 const Menu kRetrievalMenu{ClickScreen::RetrievalMenu, nullptr,
-                          " A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)",
-                          "\033AaNnSsTt", kRetrievalAreas};
+                          " A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)", "\033AaNnSsTt",
+                          kRetrievalAreas};
 
 void StartRetrieval(Program& p) {
   p.CurrentLabel.Present = false;

@@ -14,7 +14,8 @@ void StartRetrieval(Program& p);
 // Asks for a label by name. Returns only with its file open on the label
 // file channel, FileName holding the name with ".LAB" and Present set;
 // every other way out (a new label, the bypass) goes to another screen.
-// Leaves: to the main menu on the bypass (Esc) or a loaded pick; through StartNewLabel for N; through the sort menu for S.
+// Leaves: to the main menu on the bypass (Esc) or a loaded pick; through StartNewLabel for N; through the sort menu for
+// S.
 void RetrieveLabel(Program& p);
 
 }  // namespace pronset

@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "state/control.h"
-#include "storage/file_names.h"
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "screen/colours.h"
@@ -13,6 +11,7 @@
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/yes_no.h"
+#include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_directory.h"
 #include "storage/label_file.h"

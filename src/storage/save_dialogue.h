@@ -9,7 +9,8 @@ namespace pronset {
 // Agrees a file name with the user, guards against overwriting, and saves.
 // Esc at a question goes to the filing menu; a click or an empty name at
 // the name entry, and a save that could not be written, go to the main menu.
-// Leaves: to the filing menu on Esc at a question; to the main menu on a click or an empty name at the name entry, and after a save that could not be written.
+// Leaves: to the filing menu on Esc at a question; to the main menu on a click or an empty name at the name entry, and
+// after a save that could not be written.
 void SaveLabelAs(Program& p);
 
 // "Save NEW/CHANGED Label (Y/n)? ": yes (or Enter) runs SaveLabelAs. The

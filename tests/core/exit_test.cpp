@@ -54,8 +54,10 @@ TEST(Exit, AnswersThatCancel) {
 }
 
 TEST(Exit, ClicksAnswerTheQuestion) {
-  struct Case { std::uint16_t buttons; std::optional<int> exit; } cases[] = {
-      {host::kLeftButton, 0}, {host::kRightButton, std::nullopt}, {host::kMiddleButton, std::nullopt}};
+  struct Case {
+    std::uint16_t buttons;
+    std::optional<int> exit;
+  } cases[] = {{host::kLeftButton, 0}, {host::kRightButton, std::nullopt}, {host::kMiddleButton, std::nullopt}};
   for (const Case& k : cases) {
     Session s(true);
     s.ToMainMenu();
@@ -102,13 +104,12 @@ TEST_P(ExitSaveOffer, IsMadeForALabelThatWouldBeLost) {
   EXPECT_EQ(s.exitCode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExitSaveOffer,
-    ::testing::Values(OfferCase{"saved_and_unchanged", "ANN.LAB", true, false, false},
-                      OfferCase{"changed", "ANN.LAB", true, true, true},
-                      OfferCase{"new_lab", "NEW.LAB", false, false, true},
-                      OfferCase{"own_name_without_a_file", "ANN.LAB", false, false, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExitSaveOffer,
+                         ::testing::Values(OfferCase{"saved_and_unchanged", "ANN.LAB", true, false, false},
+                                           OfferCase{"changed", "ANN.LAB", true, true, true},
+                                           OfferCase{"new_lab", "NEW.LAB", false, false, true},
+                                           OfferCase{"own_name_without_a_file", "ANN.LAB", false, false, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Exit, ALabelTypedUnderItsOwnNameIsSavedOnTheWayOut) {
   Session s;

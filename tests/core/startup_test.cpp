@@ -67,13 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"font_0", File({"LPT1", "COLOR", "1", "YES", "0", "SINGLE"}), "LPT1", true, 0, false},
         SettingsCase{"font_minus_3", File({"LPT1", "COLOR", "1", "YES", "-3", "SINGLE"}), "LPT1", true, 0, false},
         SettingsCase{"font_word", File({"LPT1", "COLOR", "1", "YES", "five", "DOUBLE"}), "LPT1", true, 0, true},
-        SettingsCase{"font_blank_led", File({"LPT1", "COLOR", "1", "YES", "   5 big", "DOUBLE"}), "LPT1", true, 4, true},
+        SettingsCase{"font_blank_led", File({"LPT1", "COLOR", "1", "YES", "   5 big", "DOUBLE"}), "LPT1", true, 4,
+                     true},
         SettingsCase{"font_blank_line", File({"LPT1", "COLOR", "1", "YES", "", "DOUBLE"}), "LPT1", true, 0, true},
         SettingsCase{"seven_char_port", File({"LPT1234", "COLOR", "1", "YES", "2", "SINGLE"}), "LPT12", true, 1, false},
         SettingsCase{"lower_case_words", File({"lpt1", "COLOR", "1", "yes", "3", "double"}), "lpt1", false, 2, false},
         SettingsCase{"only_first_line", File({"LPT2"}), "LPT2", false, 0, false},
         SettingsCase{"empty_file", "", "", false, 0, false},
-        SettingsCase{"long_width_word", File({"LPT1", "COLOR", "1", "YES", "6", "DOUBLEDOUBLEX"}), "LPT1", true, 5, false},
+        SettingsCase{"long_width_word", File({"LPT1", "COLOR", "1", "YES", "6", "DOUBLEDOUBLEX"}), "LPT1", true, 5,
+                     false},
         SettingsCase{"lf_only_and_ctrl_z", "COM1\nCOLOR\n3\nYES\n7\nDOUBLE\n\x1aSINGLE", "COM1", true, 6, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -111,7 +113,9 @@ TEST(StartUp, WithoutMouseTheWholeRunIsKeyboardOnly) {
 TEST(StartUp, DrawsTheDesktopAndAsksForALabelToRetrieve) {
   Session s;
   EXPECT_EQ(s.Run(), std::nullopt);
-  EXPECT_EQ(s.Text(34, 1, 13), "P\xdcR\xdcO\xdcN\xdcS\xdc" "E\xdcT");
+  EXPECT_EQ(s.Text(34, 1, 13),
+            "P\xdcR\xdcO\xdcN\xdcS\xdc"
+            "E\xdcT");
   EXPECT_EQ(s.Text(3, 12, 33), " FONT   : Draft Mode             ");
   EXPECT_EQ(s.Text(3, 16, 15), " FILE   : NONE ");
   EXPECT_EQ(s.host.AttrAt(36, 17), 0x00) << "settings shadow";

@@ -20,14 +20,17 @@ TEST(TerminalKeys, TypedCharactersBecomePcBytes) {
     KeyBytes expected;
   };
   const Case cases[] = {
-      {U'a', Byte('a')},       {U'Z', Byte('Z')},       {U' ', Byte(' ')},
-      {U'~', Byte('~')},       {U'\r', Byte(13)},       {U'\n', Byte(13)},
-      {127, Byte(8)},          {8, Byte(8)},            {27, Byte(27)},
-      {9, Byte(9)},            {3, Byte(3)},            {26, Byte(26)},
-      {28, Byte(28)},          {0, Ext(3)},             {U'\u00E9', Byte(130)},
-      {U'\u00C7', Byte(128)},  {U'\u00A3', Byte(156)},  {U'\u2584', Byte(220)},
-      {U'\u00DF', Byte(225)},  {U'\u20AC', kNone},      {U'\u4E2D', kNone},
-      {U'\U0001F600', kNone},
+      {U'a', Byte('a')},      {U'Z', Byte('Z')},
+      {U' ', Byte(' ')},      {U'~', Byte('~')},
+      {U'\r', Byte(13)},      {U'\n', Byte(13)},
+      {127, Byte(8)},         {8, Byte(8)},
+      {27, Byte(27)},         {9, Byte(9)},
+      {3, Byte(3)},           {26, Byte(26)},
+      {28, Byte(28)},         {0, Ext(3)},
+      {U'\u00E9', Byte(130)}, {U'\u00C7', Byte(128)},
+      {U'\u00A3', Byte(156)}, {U'\u2584', Byte(220)},
+      {U'\u00DF', Byte(225)}, {U'\u20AC', kNone},
+      {U'\u4E2D', kNone},     {U'\U0001F600', kNone},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KeyBytesForChar(c.typed), c.expected) << "U+" << std::hex << static_cast<unsigned>(c.typed);
@@ -40,11 +43,11 @@ TEST(TerminalKeys, NamedKeysBecomePcKeys) {
     KeyBytes expected;
   };
   const Case cases[] = {
-      {NamedKey::Up, Ext(72)},       {NamedKey::Down, Ext(80)},     {NamedKey::Left, Ext(75)},
-      {NamedKey::Right, Ext(77)},    {NamedKey::Home, Ext(71)},     {NamedKey::End, Ext(79)},
-      {NamedKey::PageUp, Ext(73)},   {NamedKey::PageDown, Ext(81)}, {NamedKey::Insert, Ext(82)},
-      {NamedKey::Delete, Ext(83)},   {NamedKey::Enter, Byte(13)},   {NamedKey::Backspace, Byte(8)},
-      {NamedKey::BackTab, Ext(15)},  {NamedKey::F11, Ext(133)},     {NamedKey::F12, Ext(134)},
+      {NamedKey::Up, Ext(72)},      {NamedKey::Down, Ext(80)},     {NamedKey::Left, Ext(75)},
+      {NamedKey::Right, Ext(77)},   {NamedKey::Home, Ext(71)},     {NamedKey::End, Ext(79)},
+      {NamedKey::PageUp, Ext(73)},  {NamedKey::PageDown, Ext(81)}, {NamedKey::Insert, Ext(82)},
+      {NamedKey::Delete, Ext(83)},  {NamedKey::Enter, Byte(13)},   {NamedKey::Backspace, Byte(8)},
+      {NamedKey::BackTab, Ext(15)}, {NamedKey::F11, Ext(133)},     {NamedKey::F12, Ext(134)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KeyBytesForKey(c.key), c.expected) << static_cast<int>(c.key);
@@ -140,26 +143,36 @@ TEST(TerminalMouse, ButtonsAreDownFromPressToReleaseAndClicksAreNotLost) {
   using S = MouseStep;
   const MouseScript scripts[] = {
       {"held button stays down until released",
-       {{S::Press, kLeftButton}, {S::Read, kLeftButton}, {S::Read, kLeftButton},
-        {S::Release, kLeftButton}, {S::Read, 0}}},
+       {{S::Press, kLeftButton},
+        {S::Read, kLeftButton},
+        {S::Read, kLeftButton},
+        {S::Release, kLeftButton},
+        {S::Read, 0}}},
       {"quick click between readings is reported once",
        {{S::Press, kLeftButton}, {S::Release, kLeftButton}, {S::Read, kLeftButton}, {S::Read, 0}}},
       {"release without a seen press counts as a click",
        {{S::Release, kRightButton}, {S::Read, kRightButton}, {S::Read, 0}}},
-      {"clicked event counts as a press",
-       {{S::Click, kMiddleButton}, {S::Read, kMiddleButton}, {S::Read, 0}}},
+      {"clicked event counts as a press", {{S::Click, kMiddleButton}, {S::Read, kMiddleButton}, {S::Read, 0}}},
       {"release after a reading ends the button",
        {{S::Press, kRightButton}, {S::Read, kRightButton}, {S::Release, kRightButton}, {S::Read, 0}}},
       {"two buttons at once",
-       {{S::Press, kLeftButton}, {S::Press, kRightButton}, {S::Read, kLeftButton | kRightButton},
-        {S::Release, kLeftButton}, {S::Read, kRightButton}, {S::Release, kRightButton}, {S::Read, 0}}},
+       {{S::Press, kLeftButton},
+        {S::Press, kRightButton},
+        {S::Read, kLeftButton | kRightButton},
+        {S::Release, kLeftButton},
+        {S::Read, kRightButton},
+        {S::Release, kRightButton},
+        {S::Read, 0}}},
       {"press outside the screen is ignored",
        {{S::Press, kLeftButton, 81, 5}, {S::Read, 0}, {S::Press, kLeftButton, 10, 26}, {S::Read, 0}}},
       {"release ending a press outside the screen is no click",
-       {{S::Press, kLeftButton, 90, 5}, {S::Release, kLeftButton, 10, 5}, {S::Read, 0},
-        {S::Press, kLeftButton, 90, 5}, {S::Release, kLeftButton, 90, 5}, {S::Read, 0}}},
-      {"unseen press released outside the screen is no click",
-       {{S::Release, kLeftButton, 90, 5}, {S::Read, 0}}},
+       {{S::Press, kLeftButton, 90, 5},
+        {S::Release, kLeftButton, 10, 5},
+        {S::Read, 0},
+        {S::Press, kLeftButton, 90, 5},
+        {S::Release, kLeftButton, 90, 5},
+        {S::Read, 0}}},
+      {"unseen press released outside the screen is no click", {{S::Release, kLeftButton, 90, 5}, {S::Read, 0}}},
       {"release outside the screen still releases",
        {{S::Press, kLeftButton}, {S::Read, kLeftButton}, {S::Release, kLeftButton, 90, 30}, {S::Read, 0}}},
       {"click while a key is read is dropped",
@@ -169,8 +182,12 @@ TEST(TerminalMouse, ButtonsAreDownFromPressToReleaseAndClicksAreNotLost) {
       {"unseen press released after a key read is a click",
        {{S::KeyRead}, {S::Release, kMiddleButton}, {S::Read, kMiddleButton}}},
       {"second click after the first was read",
-       {{S::Click, kLeftButton}, {S::Read, kLeftButton}, {S::Press, kLeftButton},
-        {S::Release, kLeftButton}, {S::Read, kLeftButton}, {S::Read, 0}}},
+       {{S::Click, kLeftButton},
+        {S::Read, kLeftButton},
+        {S::Press, kLeftButton},
+        {S::Release, kLeftButton},
+        {S::Read, kLeftButton},
+        {S::Read, 0}}},
   };
   for (const MouseScript& script : scripts) {
     MouseTracker tracker;
@@ -178,10 +195,18 @@ TEST(TerminalMouse, ButtonsAreDownFromPressToReleaseAndClicksAreNotLost) {
     for (const MouseStep& step : script.steps) {
       ++stepNo;
       switch (step.kind) {
-        case S::Press: tracker.Event(step.button, MouseAction::Press, step.column, step.row); break;
-        case S::Release: tracker.Event(step.button, MouseAction::Release, step.column, step.row); break;
-        case S::Click: tracker.Event(step.button, MouseAction::Click, step.column, step.row); break;
-        case S::KeyRead: tracker.KeyRead(); break;
+        case S::Press:
+          tracker.Event(step.button, MouseAction::Press, step.column, step.row);
+          break;
+        case S::Release:
+          tracker.Event(step.button, MouseAction::Release, step.column, step.row);
+          break;
+        case S::Click:
+          tracker.Event(step.button, MouseAction::Click, step.column, step.row);
+          break;
+        case S::KeyRead:
+          tracker.KeyRead();
+          break;
         case S::Read:
           EXPECT_EQ(tracker.Read().bx, step.button) << script.name << ", step " << stepNo;
           break;
@@ -255,10 +280,10 @@ TEST(TerminalScreen, OnlyChangedCellsAreSent) {
   after.GotoXY(5, 3);
   after.Write("ab");  // columns 5..6 of row 3
   after.GotoXY(9, 3);
-  after.Write("c");   // column 9, a gap after the first run
+  after.Write("c");  // column 9, a gap after the first run
   after.SetAttr(0x1F);
   after.GotoXY(1, 1);
-  after.Write(" ");   // the same blank in another colour is a change
+  after.Write(" ");  // the same blank in another colour is a change
   after.SetAttr(0x07);
   after.GotoXY(75, 25);
   after.Write(std::string(1, static_cast<char>(220)));  // lower half block

@@ -74,8 +74,9 @@ TEST(TextConsole, LineEndOnTheLastRowOfATwoRowWindowDoesNotScroll) {
 }
 
 TEST(TextConsole, RefusesBadRectangles) {
-  struct Case { int x1, y1, x2, y2; } cases[] = {
-      {0, 1, 10, 10}, {1, 0, 10, 10}, {5, 1, 4, 10}, {1, 5, 10, 4}, {1, 1, 81, 25}, {1, 1, 80, 26}};
+  struct Case {
+    int x1, y1, x2, y2;
+  } cases[] = {{0, 1, 10, 10}, {1, 0, 10, 10}, {5, 1, 4, 10}, {1, 5, 10, 4}, {1, 1, 81, 25}, {1, 1, 80, 26}};
   for (const Case& k : cases) {
     TextConsole c;
     ASSERT_TRUE(c.SetWindow(2, 2, 5, 5));
@@ -137,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineInputCase{"plain", "abc\r", 31, "abc"}, LineInputCase{"empty", "\r", 31, ""},
                       LineInputCase{"backspace", "abc\bd\r", 31, "abd"},
                       LineInputCase{"backspace_on_empty", "\b\bx\r", 31, "x"},
-                      LineInputCase{"esc_erases", "abc\x1b" "de\r", 31, "de"},
+                      LineInputCase{"esc_erases",
+                                    "abc\x1b"
+                                    "de\r",
+                                    31, "de"},
                       LineInputCase{"extended_ignored", std::string("a\0Hb\0;\r", 7), 31, "ab"},
                       LineInputCase{"control_ignored", "a\x01\tb\r", 31, "ab"},
                       LineInputCase{"cut_to_keep", std::string(40, 'x') + "\r", 31, std::string(31, 'x')},

@@ -34,20 +34,29 @@ TEST(TextReaderTest, LineEndsAndCtrlZ) {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb\r", {"a", "b"}},
       {"a\nb\n", {"a", "b"}},
-      {"a\n\rb", {"a", "", "b"}},       // LF then CR: two line ends
-      {"a\r\r\nb", {"a", "", "b"}},     // CR, then CR LF
+      {"a\n\rb", {"a", "", "b"}},    // LF then CR: two line ends
+      {"a\r\r\nb", {"a", "", "b"}},  // CR, then CR LF
       {"a\r\n\r\nb\n", {"a", "", "b"}},
       {"a\n\n", {"a", ""}},
       {"\r\n", {""}},
       {"last line", {"last line"}},
       {"", {}},
       {"\x1A", {}},
-      {"\x1A" "abc\r\n", {}},
-      {"a\r\n\x1A" "b\r\n", {"a"}},
-      {"ab\x1A" "cd\r\nef", {"ab"}},    // Ctrl-Z in the middle of a line
-      {"a\r\x1A\n", {"a"}},             // the LF after the Ctrl-Z is never read
-      {" \t x \t\r\n", {" \t x \t"}},   // no trimming
-      {"\x82\xFF\x7F\x01" "Ab\n", {"\x82\xFF\x7F\x01" "Ab"}},
+      {"\x1A"
+       "abc\r\n",
+       {}},
+      {"a\r\n\x1A"
+       "b\r\n",
+       {"a"}},
+      {"ab\x1A"
+       "cd\r\nef",
+       {"ab"}},                        // Ctrl-Z in the middle of a line
+      {"a\r\x1A\n", {"a"}},            // the LF after the Ctrl-Z is never read
+      {" \t x \t\r\n", {" \t x \t"}},  // no trimming
+      {"\x82\xFF\x7F\x01"
+       "Ab\n",
+       {"\x82\xFF\x7F\x01"
+        "Ab"}},
       {"a\0b\n"s, {"a\0b"s}},
   };
   for (const auto& c : cases) {
@@ -66,7 +75,10 @@ TEST(TextReaderTest, WidthKeepsTheStartAndSkipsTheRest) {
       {"abcdef\rxyz\rq", 3, {"abc", "xyz", "q"}},
       {"abcdef\nxy\n", 6, {"abcdef", "xy"}},
       {"abc\r\n\r\nd", 0, {"", "", ""}},
-      {"abcdef\x1A" "ghi\n", 2, {"ab"}},
+      {"abcdef\x1A"
+       "ghi\n",
+       2,
+       {"ab"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadAllLines(c.data, c.width), c.lines)
@@ -75,7 +87,9 @@ TEST(TextReaderTest, WidthKeepsTheStartAndSkipsTheRest) {
 }
 
 TEST(TextReaderTest, EndGivesEmptyLinesAndMissingNumbers) {
-  std::stringbuf source("x\r\n\x1A" "7\r\n");
+  std::stringbuf source(
+      "x\r\n\x1A"
+      "7\r\n");
   TextReader reader(source);
   EXPECT_FALSE(reader.AtEnd());
   EXPECT_EQ(reader.ReadLine(80), "x");
@@ -151,9 +165,15 @@ TEST(TextReaderTest, NumberAtTheEndOfTheData) {
   const std::vector<EndCase> cases = {
       {"", {Status::Missing}},
       {"5", {Status::Value, Status::Missing}},
-      {"5\x1A" "6\r\n", {Status::Value, Status::Missing}},
-      {"\x1A" "5\r\n", {Status::Missing}},
-      {"  \x1A" "5", {Status::Blank, Status::Missing}},
+      {"5\x1A"
+       "6\r\n",
+       {Status::Value, Status::Missing}},
+      {"\x1A"
+       "5\r\n",
+       {Status::Missing}},
+      {"  \x1A"
+       "5",
+       {Status::Blank, Status::Missing}},
       {"\r\n", {Status::Blank, Status::Missing}},
   };
   for (const auto& c : cases) {

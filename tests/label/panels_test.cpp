@@ -38,36 +38,72 @@ TEST_P(SettingsPanel, ShowsTheOptionsAndTheFileName) {
   s.program.CurrentLabel.FileName = k.fileName;
   s.program.CurrentLabel.Changed = k.changed;
   pronset::DrawSettingsPanel(s.program);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(s.Text(3, 12 + i, 33), Padded(k.rows[static_cast<std::size_t>(i)])) << "row " << 12 + i;
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(s.Text(3, 12 + i, 33), Padded(k.rows[static_cast<std::size_t>(i)])) << "row " << 12 + i;
   EXPECT_EQ(s.program.CurrentLabel.FileName, k.storedName);
   EXPECT_EQ(s.host.AttrAt(3, 12), 0x71);
   EXPECT_EQ(s.host.AttrAt(35, 16), 0x71);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsPanel,
-    ::testing::Values(
-        PanelCase{"plain", false, 0, false, 1, 1, "SMITH.LAB", false,
-                  {" FONT   : Draft Mode", " WIDTH  : One Column Label(s)", " COPIES : 1", " SPACES : 1",
-                   " FILE   : SMITH.LAB"},
-                  "SMITH.LAB"},
-        PanelCase{"mouse_marks_and_changed", true, 7, true, 200, 50, "new.lab", true,
-                  {" FONT   : Double Size/Strike", " WIDTH  : Two Column Label(s)",
-                   " COPIES : 200       (+)   (-)", " SPACES : 50        (+)   (-)", " FILE   : NEW.LAB *"},
-                  "NEW.LAB"},
-        PanelCase{"test_all_fonts_and_empty_name", false, 9, false, 12, 3, "", false,
-                  {" FONT   : TEST ALL FONTS", " WIDTH  : One Column Label(s)", " COPIES : 12", " SPACES : 3",
-                   " FILE   : NONE"},
-                  "NONE"},
-        PanelCase{"index_out_of_range_and_blank_name", false, 12, false, 1, 1, " ", false,
-                  {" FONT   : Draft Mode", " WIDTH  : One Column Label(s)", " COPIES : 1", " SPACES : 1",
-                   " FILE   : NONE"},
-                  "NONE"},
-        PanelCase{"long_name_does_not_scroll", false, 8, false, 1, 1, "averyveryverylongfilename.lab", true,
-                  {" FONT   : Dbl Size/Strike + Bold", " WIDTH  : One Column Label(s)", " COPIES : 1",
-                   " SPACES : 1", " FILE   : AVERYVERYVERYLONGFILEN"},
-                  "AVERYVERYVERYLONGFILENAME.LAB"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsPanel,
+                         ::testing::Values(PanelCase{"plain",
+                                                     false,
+                                                     0,
+                                                     false,
+                                                     1,
+                                                     1,
+                                                     "SMITH.LAB",
+                                                     false,
+                                                     {" FONT   : Draft Mode", " WIDTH  : One Column Label(s)",
+                                                      " COPIES : 1", " SPACES : 1", " FILE   : SMITH.LAB"},
+                                                     "SMITH.LAB"},
+                                           PanelCase{"mouse_marks_and_changed",
+                                                     true,
+                                                     7,
+                                                     true,
+                                                     200,
+                                                     50,
+                                                     "new.lab",
+                                                     true,
+                                                     {" FONT   : Double Size/Strike", " WIDTH  : Two Column Label(s)",
+                                                      " COPIES : 200       (+)   (-)", " SPACES : 50        (+)   (-)",
+                                                      " FILE   : NEW.LAB *"},
+                                                     "NEW.LAB"},
+                                           PanelCase{"test_all_fonts_and_empty_name",
+                                                     false,
+                                                     9,
+                                                     false,
+                                                     12,
+                                                     3,
+                                                     "",
+                                                     false,
+                                                     {" FONT   : TEST ALL FONTS", " WIDTH  : One Column Label(s)",
+                                                      " COPIES : 12", " SPACES : 3", " FILE   : NONE"},
+                                                     "NONE"},
+                                           PanelCase{"index_out_of_range_and_blank_name",
+                                                     false,
+                                                     12,
+                                                     false,
+                                                     1,
+                                                     1,
+                                                     " ",
+                                                     false,
+                                                     {" FONT   : Draft Mode", " WIDTH  : One Column Label(s)",
+                                                      " COPIES : 1", " SPACES : 1", " FILE   : NONE"},
+                                                     "NONE"},
+                                           PanelCase{
+                                               "long_name_does_not_scroll",
+                                               false,
+                                               8,
+                                               false,
+                                               1,
+                                               1,
+                                               "averyveryverylongfilename.lab",
+                                               true,
+                                               {" FONT   : Dbl Size/Strike + Bold", " WIDTH  : One Column Label(s)",
+                                                " COPIES : 1", " SPACES : 1", " FILE   : AVERYVERYVERYLONGFILEN"},
+                                               "AVERYVERYVERYLONGFILENAME.LAB"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LabelBox, ShowsTheLinesOnlyWhenALabelIsPresent) {
   Session s;

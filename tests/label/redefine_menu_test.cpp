@@ -46,16 +46,19 @@ TEST_P(RedefineSteps, WrapAroundTheirBounds) {
   EXPECT_EQ(s.program.PrintOptions.Spaces, k.wantSpaces);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RedefineSteps,
-    ::testing::Values(StepCase{"copies_up", ">", 1, 1, 2, 1}, StepCase{"copies_up_unshifted", ".", 7, 1, 8, 1},
-                      StepCase{"copies_down_from_1", "<", 1, 1, 200, 1}, StepCase{"copies_down_unshifted", ",", 5, 1, 4, 1},
-                      StepCase{"copies_up_from_200", ">", 200, 1, 1, 1},
-                      StepCase{"copies_200_presses", std::string(200, '>'), 1, 1, 1, 1},
-                      StepCase{"spaces_down_from_1", "-", 1, 1, 1, 50}, StepCase{"spaces_down_unshifted", "_", 1, 9, 1, 8},
-                      StepCase{"spaces_up_from_50", "+", 1, 50, 1, 1}, StepCase{"spaces_up_unshifted", "=", 1, 3, 1, 4},
-                      StepCase{"other_keys_ignored", "xZ9?", 3, 4, 3, 4}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RedefineSteps,
+                         ::testing::Values(StepCase{"copies_up", ">", 1, 1, 2, 1},
+                                           StepCase{"copies_up_unshifted", ".", 7, 1, 8, 1},
+                                           StepCase{"copies_down_from_1", "<", 1, 1, 200, 1},
+                                           StepCase{"copies_down_unshifted", ",", 5, 1, 4, 1},
+                                           StepCase{"copies_up_from_200", ">", 200, 1, 1, 1},
+                                           StepCase{"copies_200_presses", std::string(200, '>'), 1, 1, 1, 1},
+                                           StepCase{"spaces_down_from_1", "-", 1, 1, 1, 50},
+                                           StepCase{"spaces_down_unshifted", "_", 1, 9, 1, 8},
+                                           StepCase{"spaces_up_from_50", "+", 1, 50, 1, 1},
+                                           StepCase{"spaces_up_unshifted", "=", 1, 3, 1, 4},
+                                           StepCase{"other_keys_ignored", "xZ9?", 3, 4, 3, 4}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RedefineMenu, ShowsItsTitleAndMenuLine) {
   Redefine s;
@@ -107,7 +110,9 @@ TEST_P(RedefineReset, GoesBackToTheSettings) {
   s.program.Settings.DefaultFontNumber = static_cast<std::int16_t>(k.fontNumber);
   s.program.CurrentLabel.Lines[1] = "kept";
   s.program.CurrentLabel.FileName = "KEPT.LAB";
-  EXPECT_EQ(s.Run(">>>++fw" "r\x1b"), Outcome::WentToMainMenu);
+  EXPECT_EQ(s.Run(">>>++fw"
+                  "r\x1b"),
+            Outcome::WentToMainMenu);
   const auto& o = s.program.PrintOptions;
   EXPECT_EQ(o.Copies, 1);
   EXPECT_EQ(o.Spaces, 1);
@@ -190,7 +195,10 @@ TEST(RedefineEdit, TheQuestionAndTheLongLineRule) {
 }
 
 TEST(RedefineEdit, AClickOnALabelRowPicksThatLine) {
-  struct Case { int row; bool edits; } cases[] = {{5, true}, {3, false}};
+  struct Case {
+    int row;
+    bool edits;
+  } cases[] = {{5, true}, {3, false}};
   for (const Case& k : cases) {
     Redefine s(true);
     s.program.CurrentLabel.Present = true;

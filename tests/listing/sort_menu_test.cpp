@@ -99,8 +99,7 @@ TEST(SortMenu, ThePrefixHoldsForLaterScans) {
   SortThenSaveBrown(all);
   all.host.Esc().Press("s").Keys("s");
   EXPECT_EQ(all.Run(), std::nullopt);
-  EXPECT_EQ(all.host.FileBytes("LABEL.DAT"),
-            "5\r\n\r\nBROWN.LAB\r\nJONES.LAB\r\nSMALL.LAB\r\nSMITH.LAB\r\n");
+  EXPECT_EQ(all.host.FileBytes("LABEL.DAT"), "5\r\n\r\nBROWN.LAB\r\nJONES.LAB\r\nSMALL.LAB\r\nSMITH.LAB\r\n");
 }
 
 TEST(SortMenu, TheRetrievalScreensSLeadsHere) {

@@ -12,27 +12,36 @@ using namespace std::string_literals;
 
 const std::string kReset = "\x1b@\x18\x1b-\x00\x14\x1bW\x00"s;
 
-const std::string kFontTestPage =
-    kReset + "\x1b" "E" + std::string(34, ' ') + "The Pronset\r\n" + "\r\n" + kReset +
-    "TYPE 0  DRAFT TYPE\r\n"
-    "\r\n"
-    "\x1b" "ETYPE 1  BOLD TYPE\r\n"
-    "\x1b@\r\n"
-    "\x1bGTYPE 2  DOUBLE STRIKE TYPE\r\n"
-    "\x1b@\r\n"
-    "\x1b" "E\x1bGTYPE 3  BOLD AND DOUBLE STRIKE\r\n"
-    "\x1b@\r\n"
-    "\x1bW\x01TYPE 4  DOUBLE SIZE\r\n"
-    "\x1b@\r\n"
-    "\x1bW\x01\x1b" "ETYPE 5  FIRST LINE LARGE\r\n" +
-    "\x1bW\x00\x1b" "E\x14"s + "The Next Lines Are Small (In BOLD)\r\n"
-    "\x1b@\r\n"
-    "\x1bW\x01\x1b" "ETYPE 6  DOUBLE SIZE AND BOLD\r\n"
-    "\x1b@\r\n"
-    "\x1bW\x01\x1bGTYPE 7  DOUBLE SIZE AND DOUBLE STRIKE\r\n"
-    "\x1b@\r\n"
-    "\x1bW\x01\x1b" "E\x1bGTYPE 8  DOUBLE SIZE/DOUBLE STRIKE/BOLD\r\n" +
-    kReset + "\r\n";
+const std::string kFontTestPage = kReset +
+                                  "\x1b"
+                                  "E" +
+                                  std::string(34, ' ') + "The Pronset\r\n" + "\r\n" + kReset +
+                                  "TYPE 0  DRAFT TYPE\r\n"
+                                  "\r\n"
+                                  "\x1b"
+                                  "ETYPE 1  BOLD TYPE\r\n"
+                                  "\x1b@\r\n"
+                                  "\x1bGTYPE 2  DOUBLE STRIKE TYPE\r\n"
+                                  "\x1b@\r\n"
+                                  "\x1b"
+                                  "E\x1bGTYPE 3  BOLD AND DOUBLE STRIKE\r\n"
+                                  "\x1b@\r\n"
+                                  "\x1bW\x01TYPE 4  DOUBLE SIZE\r\n"
+                                  "\x1b@\r\n"
+                                  "\x1bW\x01\x1b"
+                                  "ETYPE 5  FIRST LINE LARGE\r\n" +
+                                  "\x1bW\x00\x1b"
+                                  "E\x14"s +
+                                  "The Next Lines Are Small (In BOLD)\r\n"
+                                  "\x1b@\r\n"
+                                  "\x1bW\x01\x1b"
+                                  "ETYPE 6  DOUBLE SIZE AND BOLD\r\n"
+                                  "\x1b@\r\n"
+                                  "\x1bW\x01\x1bGTYPE 7  DOUBLE SIZE AND DOUBLE STRIKE\r\n"
+                                  "\x1b@\r\n"
+                                  "\x1bW\x01\x1b"
+                                  "E\x1bGTYPE 8  DOUBLE SIZE/DOUBLE STRIKE/BOLD\r\n" +
+                                  kReset + "\r\n";
 
 // A program whose font was stepped from 8 to 9, with a mouse.
 struct FontTestSession : PrintSession {
@@ -67,7 +76,7 @@ TEST(FontTest, ARightClickAndAClickPrintThePage) {
 
 struct RefusalCase {
   const char* name;
-  std::uint8_t key;                // 0: a click instead
+  std::uint8_t key;  // 0: a click instead
   std::uint16_t buttons;
   friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -92,8 +101,7 @@ TEST_P(FontTestRefused, PrintsNothingAndGivesDraftMode) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontTestRefused,
                          testing::Values(RefusalCase{"letter", 'y', 0}, RefusalCase{"esc", 27, 0},
-                                         RefusalCase{"space", ' ', 0},
-                                         RefusalCase{"left_click", 0, host::kLeftButton},
+                                         RefusalCase{"space", ' ', 0}, RefusalCase{"left_click", 0, host::kLeftButton},
                                          RefusalCase{"middle_click", 0, host::kMiddleButton}),
                          [](const auto& test) { return std::string(test.param.name); });
 
@@ -113,15 +121,28 @@ TEST(FontTest, APrinterFailingAfterTheHeadingStopsThePageThere) {
   s.host.Printer().StatusAfterReads(1, 0x08);
   s.host.Enter().Enter();
   EXPECT_EQ(s.RunTest(), Outcome::WentToMainMenu);
-  EXPECT_EQ(s.Printed(), kReset + "\x1b" "E" + std::string(34, ' ') + "The Pronset\r\n\r\n");
+  EXPECT_EQ(s.Printed(), kReset +
+                             "\x1b"
+                             "E" +
+                             std::string(34, ' ') + "The Pronset\r\n\r\n");
   EXPECT_EQ(s.program.PrintOptions.FontIndex, 9);
 }
 
 TEST(ApplyFont, SetsTheCodesOfTheFontsAndLeavesOtherIndexesAlone) {
   PrintSession s;
-  const std::vector<std::string> codes = {
-      "\x1b@",         "\x1b" "E",           "\x1bG",          "\x1b" "E\x1bG",         "\x1bW\x01",
-      "\x1bW\x01",     "\x1bW\x01\x1b" "E",  "\x1bW\x01\x1bG", "\x1bW\x01\x1b" "E\x1bG"};
+  const std::vector<std::string> codes = {"\x1b@",
+                                          "\x1b"
+                                          "E",
+                                          "\x1bG",
+                                          "\x1b"
+                                          "E\x1bG",
+                                          "\x1bW\x01",
+                                          "\x1bW\x01",
+                                          "\x1bW\x01\x1b"
+                                          "E",
+                                          "\x1bW\x01\x1bG",
+                                          "\x1bW\x01\x1b"
+                                          "E\x1bG"};
   for (int font = 0; font <= 8; ++font) {
     s.program.PrintOptions.FontIndex = static_cast<std::int16_t>(font);
     pronset::ApplyFont(s.program);

@@ -12,10 +12,14 @@ namespace {
 using namespace std::string_literals;
 
 const std::string kReset = "\x1b@\x18\x1b-\x00\x14\x1bW\x00"s;
-const std::string kBold = "\x1b" "E";
+const std::string kBold =
+    "\x1b"
+    "E";
 const std::string kWide = "\x1bW\x01"s;
 // First Line Big after each line: double width off, bold, DC4, two spaces.
-const std::string kSmallAgain = "\x1bW\x00\x1b" "E\x14  "s;
+const std::string kSmallAgain =
+    "\x1bW\x00\x1b"
+    "E\x14  "s;
 // First Line Big in two columns, before each line end: double width off, DC4, two spaces.
 const std::string kRowSmallAgain = "\x1bW\x00\x14  "s;
 
@@ -62,12 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"first_line_big", 5, false, 1, 1, kSmith,
                    kWide + kBold + "  John Smith\r\n" + kSmallAgain + "  1 High St\r\n" + kSmallAgain + "  \r\n" +
                        kSmallAgain + "  Town\r\n" + kSmallAgain + "  AB1 2CD\r\n" + kSmallAgain + "\r\n"},
-        LayoutCase{"eof_at_line_2", 1, false, 1, 1, {"John", "EOF", "x", "y", "z"}, kBold + "    John\r\n    EOF\r\n\r\n"},
-        LayoutCase{"empty_lines", 2, false, 1, 1, {"", "", "", "", ""}, "\x1bG    \r\n    \r\n    \r\n    \r\n    \r\n\r\n"},
-        LayoutCase{"spaces_3", 3, false, 1, 3, kSmith, "\x1b" "E\x1bG" + kSmithPlain + "\r\n\r\n\r\n"},
+        LayoutCase{
+            "eof_at_line_2", 1, false, 1, 1, {"John", "EOF", "x", "y", "z"}, kBold + "    John\r\n    EOF\r\n\r\n"},
+        LayoutCase{
+            "empty_lines", 2, false, 1, 1, {"", "", "", "", ""}, "\x1bG    \r\n    \r\n    \r\n    \r\n    \r\n\r\n"},
+        LayoutCase{"spaces_3", 3, false, 1, 3, kSmith,
+                   "\x1b"
+                   "E\x1bG" +
+                       kSmithPlain + "\r\n\r\n\r\n"},
         LayoutCase{"two_columns_one_copy", 1, true, 1, 1, kSmith, kBold + kSmithPlain + "\r\n"},
-        LayoutCase{"standing_test_index", 9, false, 1, 1, kSmith, "\x1bW\x01\x1b" "E\x1bG" + kSmithDouble + "\r\n"},
-        LayoutCase{"long_line_whole", 0, false, 1, 1, {std::string(31, 'L'), "", "", "", ""},
+        LayoutCase{"standing_test_index", 9, false, 1, 1, kSmith,
+                   "\x1bW\x01\x1b"
+                   "E\x1bG" +
+                       kSmithDouble + "\r\n"},
+        LayoutCase{"long_line_whole",
+                   0,
+                   false,
+                   1,
+                   1,
+                   {std::string(31, 'L'), "", "", "", ""},
                    "\x1b@    " + std::string(31, 'L') + "\r\n    \r\n    \r\n    \r\n    \r\n\r\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -103,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"first_line_big_single_row", 5, true, 3, 1, kSmith,
                    FirstLineBigRow(Pad("John Smith", 17), kSmith, true) + "\r\n" +
                        FirstLineBigRow(Pad("John Smith", 17), kSmith, false) + "\r\n"},
-        LayoutCase{"eof_is_no_marker", 0, true, 2, 1, {"A", "EOF", "C", "D", "E"},
+        LayoutCase{"eof_is_no_marker",
+                   0,
+                   true,
+                   2,
+                   1,
+                   {"A", "EOF", "C", "D", "E"},
                    "\x1b@    " + Pad("A", 29) + Spaces(13) + Pad("A", 29) + "\r\n    " + Pad("EOF", 29) + Spaces(13) +
                        Pad("EOF", 29) + "\r\n    " + Pad("C", 29) + Spaces(13) + Pad("C", 29) + "\r\n    " +
                        Pad("D", 29) + Spaces(13) + Pad("D", 29) + "\r\n    " + Pad("E", 29) + Spaces(13) +
@@ -150,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NothingToPrint,
 
 struct AnswerCase {
   const char* name;
-  std::string keys;        // typed when no click
-  std::uint16_t buttons;   // a click instead, when not 0
+  std::string keys;       // typed when no click
+  std::uint16_t buttons;  // a click instead, when not 0
   bool prints;
   friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -182,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Confirmation,
                                          AnswerCase{"esc", "\x1b", 0, false}, AnswerCase{"upper_n", "N", 0, false},
                                          AnswerCase{"lower_n", "n", 0, false},
                                          AnswerCase{"right_click", "", host::kRightButton, false},
-                                         AnswerCase{"both_buttons", "", host::kLeftButton | host::kRightButton,
-                                                    false}),
+                                         AnswerCase{"both_buttons", "", host::kLeftButton | host::kRightButton, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrintCurrentLabel, APrinterFailingBeforeTheLastCheckKeepsWhatWasPrinted) {

@@ -26,23 +26,22 @@ TEST_P(ReadyRule, DecidesByThePortsRule) {
   EXPECT_EQ(pronset::PrinterReady(s.program, c.status), c.ready);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadyRule,
-    testing::Values(ReadyCase{"lpt1_not_busy_selected", "LPT1", 0x90, true},
-                    ReadyCase{"lpt1_busy_selected", "LPT1", 0x10, true},
-                    ReadyCase{"lpt1_out_of_paper", "LPT1", 0x30, false},
-                    ReadyCase{"lpt1_io_error", "LPT1", 0x08, false},
-                    ReadyCase{"lpt1_time_out", "LPT1", 0x01, false},
-                    ReadyCase{"lpt2_acknowledge_ignored", "LPT2", 0xD0, true},
-                    ReadyCase{"other_name_parallel_rule", "PRINT", 0x90, true},
-                    ReadyCase{"other_name_data_ready_alone", "PRINT", 0x01, false},
-                    ReadyCase{"com1_data_ready", "COM1", 0x01, true},
-                    ReadyCase{"com2_transmitter_empty_only", "COM2", 0x60, false},
-                    ReadyCase{"com1_time_out", "COM1", 0x81, false},
-                    ReadyCase{"com1_parity_error", "COM1", 0x05, false},
-                    ReadyCase{"com1_other_bits_ignored", "COM1", 0x7B, true},
-                    ReadyCase{"com1_selected_means_nothing", "COM1", 0x90, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadyRule,
+                         testing::Values(ReadyCase{"lpt1_not_busy_selected", "LPT1", 0x90, true},
+                                         ReadyCase{"lpt1_busy_selected", "LPT1", 0x10, true},
+                                         ReadyCase{"lpt1_out_of_paper", "LPT1", 0x30, false},
+                                         ReadyCase{"lpt1_io_error", "LPT1", 0x08, false},
+                                         ReadyCase{"lpt1_time_out", "LPT1", 0x01, false},
+                                         ReadyCase{"lpt2_acknowledge_ignored", "LPT2", 0xD0, true},
+                                         ReadyCase{"other_name_parallel_rule", "PRINT", 0x90, true},
+                                         ReadyCase{"other_name_data_ready_alone", "PRINT", 0x01, false},
+                                         ReadyCase{"com1_data_ready", "COM1", 0x01, true},
+                                         ReadyCase{"com2_transmitter_empty_only", "COM2", 0x60, false},
+                                         ReadyCase{"com1_time_out", "COM1", 0x81, false},
+                                         ReadyCase{"com1_parity_error", "COM1", 0x05, false},
+                                         ReadyCase{"com1_other_bits_ignored", "COM1", 0x7B, true},
+                                         ReadyCase{"com1_selected_means_nothing", "COM1", 0x90, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CheckPrinter, AReadyPrinterIsResetAndTheJobGoesOn) {
   PrintSession s;
@@ -79,7 +78,9 @@ TEST(CheckPrinter, StartUpOpensTheChannelOnThePortOfTheSettings) {
   EXPECT_EQ(s.host.Printer().PortName(), "PRINT");
   EXPECT_EQ(s.host.Printer().OpenCount(), 1);
   EXPECT_EQ(s.host.Printer().ByteCount(), 0u) << "nothing is sent at start-up";
-  EXPECT_EQ(s.program.PrintOptions.FontCodes, "\x1b" "E");
+  EXPECT_EQ(s.program.PrintOptions.FontCodes,
+            "\x1b"
+            "E");
 }
 
 }  // namespace

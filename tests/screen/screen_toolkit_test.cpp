@@ -38,9 +38,11 @@ TEST(Banner, WithoutAMouseRowOneStartsWithHalfBlocks) {
 }
 
 TEST(ScreenTitle, StartsAtItsColumnInRed) {
-  struct Case { std::string title; int column; } cases[] = {
-      {"  M A I N", 34}, {"  E X I T", 34}, {"  H E L P", 34}, {"  I N F O", 34}, {"  S O R T", 34},
-      {"  P R I N T", 33}, {"  F I L I N G", 32}, {"R E D E F I N E", 32}};
+  struct Case {
+    std::string title;
+    int column;
+  } cases[] = {{"  M A I N", 34}, {"  E X I T", 34},   {"  H E L P", 34},     {"  I N F O", 34},
+               {"  S O R T", 34}, {"  P R I N T", 33}, {"  F I L I N G", 32}, {"R E D E F I N E", 32}};
   for (const Case& k : cases) {
     Session s;
     s.Prepared();

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "state/program.h"
 #include "host/host.h"
 #include "host/key_mapping.h"
+#include "state/program.h"
 #include "support/scripted_printer.h"
 #include "support/test_files.h"
 

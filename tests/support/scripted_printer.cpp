@@ -41,8 +41,8 @@ bool ScriptedPrinter::Write(std::string_view bytes) {
 
 std::uint8_t ScriptedPrinter::Status() {
   const host::StatusSource source = host::StatusSourceFor(portName_);
-  const std::uint8_t timeOut = source.service == StatusService::Communications ? host::kLineTimeOut
-                                                                               : host::kPrinterTimeOut;
+  const std::uint8_t timeOut =
+      source.service == StatusService::Communications ? host::kLineTimeOut : host::kPrinterTimeOut;
   if (statusReads_++ == changeAtRead_) status_[{source.service, source.unit}] = changedStatus_;
   if (openCount_ == 0) return timeOut;
   if (lastWriteFailed_) {

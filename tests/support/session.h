@@ -56,9 +56,7 @@ class Session {
   }
 
   // Text of a screen row from a column, `length` characters long.
-  std::string Text(int column, int row, int length) const {
-    return host.Row(row, column, column + length - 1);
-  }
+  std::string Text(int column, int row, int length) const { return host.Row(row, column, column + length - 1); }
 
   // Milliseconds of pauses during which `text` stood at (column, row).
   long ShownMs(const std::string& text, int column, int row) const;

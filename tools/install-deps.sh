@@ -5,7 +5,7 @@
 #   test: also what the companion programs, the test suite and CI need
 set -euo pipefail
 run_packages=(g++ cmake ninja-build make pkg-config libncurses-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base clang-format
   libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 packages=("${run_packages[@]}")
 case "${1:-test}" in

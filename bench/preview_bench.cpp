@@ -13,43 +13,12 @@
 #include "preview/interpreter.h"
 #include "preview/monospace_font.h"
 #include "preview/outputs.h"
-#include "print/font_table.h"
-#include "print/print_jobs.h"
-#include "print/printer_channel.h"
-#include "state/control.h"
-#include "support/session.h"
+#include "print_all_job.h"
 
 namespace {
 
-// Print all over `labels` label files at `copies` copies, one a row.
-std::string PrintAllStream(int labels, int copies) {
-  testing_support::Session s;
-  s.Prepared();
-  pronset::Program& p = s.program;
-  p.LabelDirectory.Names[1].clear();
-  for (int n = 1; n <= labels; ++n) {
-    const std::string name = "L" + std::to_string(1000 + n).substr(1) + ".LAB";
-    s.host.PutFile(name, "Label " + std::to_string(n) + "\r\n1 Sample Road\r\n \r\nTestville\r\nTV1 2AB\r\n");
-    p.LabelDirectory.Names[static_cast<std::size_t>(n + 1)] = name;
-  }
-  p.LabelDirectory.Count = labels + 1;
-  s.host.PutFile("LABEL.DAT", "1\r\n\r\n");
-  p.PrintOptions.FontIndex = 1;
-  pronset::ApplyFont(p);
-  p.PrintOptions.Copies = static_cast<std::int16_t>(copies);
-  p.PrintOptions.Spaces = 1;
-  p.Settings.PortName = "LPT1";
-  pronset::OpenPrinterChannel(p, "LPT1");
-  s.host.Keys("Y");
-  try {
-    pronset::PrintAllLabels(p);
-  } catch (const pronset::GoTo&) {
-  }
-  return s.host.Printer().Bytes();
-}
-
 const std::string& Stream() {
-  static const std::string stream = PrintAllStream(899, 2);  // about 330 pages
+  static const std::string stream = bench::PrintAllStream(899, 2, false);  // about 330 pages
   return stream;
 }
 

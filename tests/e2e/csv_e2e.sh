@@ -111,14 +111,7 @@ tm send-keys -t e2e Enter
 wait_for "A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)" 5
 tm send-keys -t e2e Escape
 wait_for "M A I N" 5
-tm send-keys -t e2e p
-wait_for "ESC=Main  P)rint Current  S)end Label List To Printer  A)ll From ? To ?" 5
-tm send-keys -t e2e A
-wait_for "ESC=Main     A)ll Labels Shown On Display     F)rom ? To ?" 5
-tm send-keys -t e2e A
-wait_for "CONFIRM PRINT (Y/n)?" 5
-tm send-keys -t e2e Enter
-wait_for "M A I N" 15
+print_all
 for first in "Mr John Smith" "Mrs Ann Jones" "Dr P. Green" $'Herr J\x81rgen M\x81ller'; do
   grep -qaF -- "$first" "$work/labels/PRINT" || fail "print all did not print \"$first\": $(od -c "$work/labels/PRINT" | head)"
 done

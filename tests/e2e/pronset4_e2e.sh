@@ -79,15 +79,7 @@ grep -qF "Ann Example" "$work/demo/PRINT" || fail "the label did not reach the p
 grep -qF "TV1 2AB" "$work/demo/PRINT" || fail "the label's last line did not reach the printer file"
 # Print all through the same port: A, then A; every listed label is read
 # from its file and printed, and the label on display comes back.
-tm send-keys -t e2e p
-wait_for "ESC=Main  P)rint Current  S)end Label List To Printer  A)ll From ? To ?" 5
-tm send-keys -t e2e A
-wait_for "ESC=Main     A)ll Labels Shown On Display     F)rom ? To ?" 5
-tm send-keys -t e2e A
-wait_for "CONFIRM PRINT (Y/n)?" 5
-tm send-keys -t e2e Enter
-wait_for "Printing All Labels" 5
-wait_for "M A I N" 15
+print_all "Printing All Labels"
 for first in "Ann Example" "Brown & Daughters Ltd" "Dr P. Green" "Mrs Ann Jones" "Mr John Smith"; do
   grep -qF "$first" "$work/demo/PRINT" || fail "print all did not print \"$first\": $(od -c "$work/demo/PRINT" | head -5)"
 done

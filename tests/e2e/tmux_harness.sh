@@ -82,3 +82,18 @@ run_shell() {
 run_shell_program() {
   run_shell "(sh -c 'echo \$\$ > pid; exec \"$1\"'; echo \$? > rc)"
 }
+
+# From the main menu: print all through the print menu (P, A, A, Enter at
+# the confirmation), then waits until the main menu is back; with a text,
+# waits for it first, as the job shows it.
+print_all() {
+  tm send-keys -t e2e p
+  wait_for "ESC=Main  P)rint Current  S)end Label List To Printer  A)ll From ? To ?" 5
+  tm send-keys -t e2e A
+  wait_for "ESC=Main     A)ll Labels Shown On Display     F)rom ? To ?" 5
+  tm send-keys -t e2e A
+  wait_for "CONFIRM PRINT (Y/n)?" 5
+  tm send-keys -t e2e Enter
+  [ -z "${1:-}" ] || wait_for "$1" 5
+  wait_for "M A I N" 15
+}

@@ -38,6 +38,7 @@ run:
 	else cp -r demo $(RUN_DIR) && echo "pronset4 starts in $(CURDIR)/$(RUN_DIR), a fresh copy of demo/"; fi
 	@sleep 1
 	cd $(RUN_DIR) && ../$(BUILD)/pronset4
+	@echo "The labels of this run are in $(CURDIR)/$(RUN_DIR); the next make run starts there again."
 
 # The same from a fresh copy of demo/: what the last runs saved is removed.
 run-fresh:

@@ -3,10 +3,11 @@
 #   usage: install-deps.sh [run|test]   (default: test, which needs everything)
 #   run:  what building and running the two programs needs
 #   test: also what the companion programs, the test suite and CI need
+#         (clang and its runtime libraries for the fuzz targets among them)
 set -euo pipefail
 run_packages=(g++ cmake ninja-build make pkg-config libncurses-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base clang-format
-  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
+  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core clang libclang-rt-dev)
 packages=("${run_packages[@]}")
 case "${1:-test}" in
   run) ;;

@@ -1,6 +1,7 @@
 #include "preview/interpreter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "preview/sequence_shape.h"
@@ -267,7 +268,7 @@ void Interpreter::Initialise() {
   bold_ = doubleStrike_ = underline_ = italic_ = letterQuality_ = false;
   doubleWidth_ = oneLineWide_ = condensed_ = elite_ = false;
   lineSpacing_ = kLineHeight;
-  pageLength_ = defaultPageLength_;
+  SetFormLength(defaultPageLength_);
   leftMargin_ = 0;
   rightMargin_ = kDefaultRightMargin;
   tabStops_.fill(0);
@@ -287,7 +288,42 @@ void Interpreter::MasterSelect(std::uint8_t n) {
 // ESC C n: n lines at the current spacing; ESC C 0 n: n inches.
 void Interpreter::SetPageLength(std::string_view s) {
   const int length = s[2] != 0 ? Param(s, 2) * lineSpacing_ : Param(s, 3) * kYUnitsPerInch;
-  if (length > 0) pageLength_ = length;
+  if (length > 0) SetFormLength(length);
+}
+
+// A form shorter than the paper fed on this page already would leave the
+// current line below the page's end: the line becomes the top of the form.
+void Interpreter::SetFormLength(int length) {
+  if (y_ >= length) StartFormAtLine();
+  pageLength_ = length;
+}
+
+// The page so far ends above the current line, as long as the paper fed
+// since its top; the current line's runs, the line buffer among them, go
+// over to the top of the next page.
+void Interpreter::StartFormAtLine() {
+  std::vector<TextRun>& runs = page_.runs;
+  std::size_t first = runs.size();
+  while (first > 0 && runs[first - 1].y == y_) --first;
+  std::vector<TextRun> line(std::make_move_iterator(runs.begin() + static_cast<std::ptrdiff_t>(first)),
+                            std::make_move_iterator(runs.end()));
+  runs.resize(first);
+  std::size_t lineCharacters = 0;
+  for (TextRun& run : line) {
+    run.y = 0;
+    lineCharacters += run.text.size();
+  }
+  pageCharacters_ -= lineCharacters;
+  const int x = x_, bufferX = bufferX_;
+  const std::size_t bufferFirstRun = bufferFirstRun_ - first, bufferCharacters = bufferCharacters_;
+  HandOverPage(y_);
+  runs = std::move(line);
+  pageCharacters_ = lineCharacters;
+  y_ = 0;
+  x_ = x;
+  bufferX_ = bufferX;
+  bufferFirstRun_ = bufferFirstRun;
+  bufferCharacters_ = bufferCharacters;
 }
 
 void Interpreter::Tab() {
@@ -329,8 +365,10 @@ void Interpreter::FeedPaper(int units) {
   }
 }
 
-void Interpreter::EjectPage() {
-  page_.length = pageLength_;
+void Interpreter::EjectPage() { HandOverPage(pageLength_); }
+
+void Interpreter::HandOverPage(int length) {
+  page_.length = length;
   sink_(page_);
   ++pagesDone_;
   ++page_.number;

@@ -47,6 +47,7 @@ class Interpreter {
   void Initialise();
   void MasterSelect(std::uint8_t n);
   void SetPageLength(std::string_view sequence);
+  void SetFormLength(int length);
   void Tab();
   void CancelLine();
   // Prints the line buffer: text after this can no longer be cancelled.
@@ -54,6 +55,8 @@ class Interpreter {
   void NewLine();
   void FeedPaper(int units);
   void EjectPage();
+  void HandOverPage(int length);
+  void StartFormAtLine();
 
   int PitchWidth() const;
   int CharacterWidth() const;

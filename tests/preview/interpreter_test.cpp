@@ -189,6 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Table, Paging,
                                                     "C\x00\x02"s +
                                                         Lines(13),
                                                     66, 2, 2 * 216},
+                                         PagingCase{"esc_c_above_the_line_starts_a_form_there",
+                                                    Lines(4) +
+                                                        "\x1b"
+                                                        "C\x03" +
+                                                        Lines(3),
+                                                    66, 2, 3 * 36},
+                                         PagingCase{"esc_at_above_the_line_starts_a_form_there",
+                                                    "\x1b"
+                                                    "C\x00\x02"s +
+                                                        Lines(8) + "\x1b@" + Lines(1),
+                                                    6, 2, 6 * 36},
                                          PagingCase{"esc_at_restores_the_form_length",
                                                     "\x1b"
                                                     "C\x03\x1b@" +
@@ -311,6 +322,23 @@ INSTANTIATE_TEST_SUITE_P(
                              "E\x1bG",
                              kDoubleWidth | kBold | kDoubleStrike, 72}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A form length shorter than the paper fed on the page so far: the line the
+// paper stands at becomes the top of the form, so what follows prints on a
+// page of its own instead of below the end of the page.
+TEST(Interpreter, AFormLengthSetBelowTheTopStartsTheFormAtTheLine) {
+  const std::vector<Page> pages = PagesOf(Lines(10) + "on the line\x1b" + "C\x03" + "after\r\nnext");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].length, 10 * preview::kLineHeight) << "the first page ends at the new top of the form";
+  std::vector<std::string> tenLines(10, "x");
+  tenLines.push_back("");
+  EXPECT_EQ(Rows(pages[0], 11), tenLines);
+  EXPECT_EQ(pages[1].length, 3 * preview::kLineHeight);
+  EXPECT_EQ(Rows(pages[1], 2), (std::vector<std::string>{"on the lineafter", "next"}));
+  for (const Page& page : pages) {
+    for (const preview::TextRun& run : page.runs) EXPECT_LT(run.y, page.length) << run.text << " lies on its page";
+  }
+}
 
 TEST(Interpreter, OverprintingWithoutEndIsBounded) {
   std::string line = "abcdefgh\r";

@@ -11,7 +11,6 @@ namespace {
 using testing_support::Session;
 
 constexpr const char* kNamePrompt = "   Press ENTER -OR- Enter Label To Retrieve (Without .LAB): ";
-constexpr const char* kMenu = " A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)";
 constexpr const char* kNotFound = "NO LOAD: Label Not Found !";
 constexpr const char* kForbidden = "DOS Will Not Allow . : \\ \" < > , + = / ; or ? In The File Name !";
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real programs: the desktop as
-# pronset4 shows it in tmux with the demo labels (docs/desktop.png).
+# pronset4 shows it in tmux with the demo labels (docs/desktop.png), and
+# the sheet print all gives, as pronset4-preview renders it
+# (docs/preview-demo-labels.png).
 #   usage: tools/make_pictures.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,3 +31,19 @@ wait_for "ESC=Quit"
 sleep 0.5
 tmux -L "$socket" capture-pane -p -e -N -t pictures | "$work/screen_picture" "$top/docs/desktop.png"
 echo "wrote docs/desktop.png"
+
+# Print all into the demo's printer file (P, A, A, Enter), then quit.
+for step in "p:A)ll From ? To ?" "A:A)ll Labels Shown On Display" "A:CONFIRM PRINT (Y/n)?"; do
+  tmux -L "$socket" send-keys -t pictures "${step%%:*}"
+  wait_for "${step#*:}"
+done
+tmux -L "$socket" send-keys -t pictures Enter
+sleep 1
+wait_for "ESC=Quit"
+tmux -L "$socket" send-keys -t pictures Escape
+wait_for "CONFIRM EXIT (y/N)?"
+tmux -L "$socket" send-keys -t pictures y
+sleep 1
+"$build/pronset4-preview" --png "$work/sheet" --lines 33 --dpi 100 --pages 1-1 "$work/demo/PRINT"
+cp "$work/sheet/page-0001.png" "$top/docs/preview-demo-labels.png"
+echo "wrote docs/preview-demo-labels.png"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "csv/pc_text.h"
+#include "host/cp437.h"
 
 namespace pronset::csv {
 
@@ -66,7 +67,7 @@ std::string BaseNameFrom(const std::string& pcText) {
   for (const char c : pcText) {
     if (base.size() == kLongestBaseName) break;
     if (!IsNameByte(static_cast<unsigned char>(c))) continue;
-    base.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    base.push_back(host::PcCapital(c));
   }
   return base;
 }

@@ -8,18 +8,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "host/cp437.h"
+
 namespace pronset::csv {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 // A name beside `target` that nothing else uses.
 fs::path TemporaryBeside(const fs::path& target) {
@@ -62,7 +57,7 @@ std::optional<std::string> ReadList(const std::string& path, std::istream& stand
 }
 
 bool IsProgramFileName(const std::string& path) {
-  const std::string name = Upper(fs::path(path).filename().string());
+  const std::string name = host::PcCapitals(fs::path(path).filename().string());
   return name.ends_with(".LAB") || name == "LABEL.DAT" || name == "SETUP.DAT" || name == "PRONSET4.HLP";
 }
 

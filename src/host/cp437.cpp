@@ -101,4 +101,11 @@ bool Utf8ToCp437(const std::string& utf8, std::string& bytes) {
   return true;
 }
 
+char PcCapital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string PcCapitals(std::string bytes) {
+  for (char& c : bytes) c = PcCapital(c);
+  return bytes;
+}
+
 }  // namespace host

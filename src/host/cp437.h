@@ -11,6 +11,11 @@ char32_t Cp437ToUnicode(std::uint8_t b);
 // The PC byte for a Unicode character, or -1 when the code page has none.
 int UnicodeToCp437(char32_t c);
 
+// Letters a to z in capitals, as DOS makes names: every other byte (the
+// accented letters of the PC set among them) stays as it is.
+char PcCapital(char c);
+std::string PcCapitals(std::string bytes);
+
 // PC bytes to UTF-8, byte by byte through the table above.
 std::string Cp437ToUtf8(const std::string& bytes);
 

@@ -35,13 +35,6 @@ bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != s
 // neither replaced nor deleted, whoever runs the program.
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
-std::string Upper(std::string bytes) {
-  for (char& c : bytes) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return bytes;
-}
-
 // Opens a plain file for reading. O_NONBLOCK keeps a FIFO slipped in under
 // the name from blocking the open; it changes nothing for a plain file.
 int OpenForReading(const std::string& path) {
@@ -143,7 +136,7 @@ std::optional<std::string> DosFiles::DosName(const std::string& name) {
   }
   if (base.size() > 8) base.resize(8);
   if (extension.size() > 3) extension.resize(3);
-  return Upper(extension.empty() ? base : base + "." + extension);
+  return PcCapitals(extension.empty() ? base : base + "." + extension);
 }
 
 std::vector<DosFiles::Entry> DosFiles::MatchableEntries(const std::function<bool(const std::string&)>& wanted) const {
@@ -155,7 +148,7 @@ std::vector<DosFiles::Entry> DosFiles::MatchableEntries(const std::function<bool
     if (diskName.empty() || diskName[0] == '.') continue;
     std::string bytes;
     if (!Utf8ToCp437(diskName, bytes)) continue;
-    const std::string upper = Upper(bytes);
+    const std::string upper = PcCapitals(bytes);
     const auto dosName = DosName(bytes);
     if (!dosName || *dosName != upper || !wanted(upper)) continue;
     struct stat st {};
@@ -178,7 +171,8 @@ std::optional<std::string> DosFiles::Resolve(const std::string& name) const {
   // the one the search below would choose first: found without reading the
   // whole directory, which a run over hundreds of label files does for each.
   struct stat st {};
-  if (name[0] != '.' && *dosName == Upper(name) && ::lstat(PathOf(asGiven).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (name[0] != '.' && *dosName == PcCapitals(name) && ::lstat(PathOf(asGiven).c_str(), &st) == 0 &&
+      S_ISREG(st.st_mode)) {
     return asGiven;
   }
   std::optional<std::string> chosen;
@@ -302,7 +296,7 @@ std::optional<long> DosFiles::TemporaryWriter(const std::string& diskName) {
   std::string target;
   if (!Utf8ToCp437(std::string(rest.substr(1)), target)) return std::nullopt;
   const auto dosName = DosName(target);
-  if (!dosName || *dosName != Upper(target)) return std::nullopt;
+  if (!dosName || *dosName != PcCapitals(target)) return std::nullopt;
   return pid;
 }
 

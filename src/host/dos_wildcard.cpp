@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "host/cp437.h"
+
 namespace host {
 
 namespace {
 
 constexpr std::size_t kBaseWidth = 8;
 constexpr std::size_t kExtensionWidth = 3;
-
-char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // One field, padded with blanks to `width`; with wildcards on, an asterisk
 // fills the rest of the field with question marks.
@@ -21,7 +21,7 @@ std::string Field(std::string_view part, std::size_t width, bool wildcards) {
       field.resize(width, '?');
       break;
     }
-    field.push_back(Capital(c));
+    field.push_back(PcCapital(c));
   }
   field.resize(width, ' ');
   return field;

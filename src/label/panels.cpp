@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/cp437.h"
 #include "print/font_table.h"
 #include "screen/colours.h"
 #include "screen/mouse_driver.h"
@@ -17,9 +18,7 @@ namespace {
 constexpr std::size_t kFileFieldWidth = 22;
 
 void NormaliseFileName(std::string& name) {
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  name = host::PcCapitals(std::move(name));
   if (name.empty() || name == " ") name = "NONE";
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/cp437.h"
 #include "print/job_prompts.h"
 #include "print/label_run.h"
 #include "print/printer_channel.h"
@@ -34,14 +35,6 @@ constexpr int kCentringWidth = 54;
 std::span<const std::string> DirectoryLabels(const Program& p) {
   const int count = std::clamp(p.LabelDirectory.Count, 1, kDirectoryEntries);
   return std::span<const std::string>(p.LabelDirectory.Names).subspan(2, static_cast<std::size_t>(count - 1));
-}
-
-// Letters a to z in capitals; every other byte as it is.
-std::string Capitals(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
 }
 
 // A prompt of the range, written after what the message line already
@@ -90,12 +83,12 @@ void AskRangeBounds(Program& p) {
   ShowPrompt(p, kFromPrompt, kFromColumn, true);
   ReadBound(p, p.Dialogue.RangeFirst, ClickScreen::RangeFromPrompt);
   if (IsNoName(p.Dialogue.RangeFirst)) GoToMainMenu();
-  p.Dialogue.RangeFirst = Capitals(p.Dialogue.RangeFirst);
+  p.Dialogue.RangeFirst = host::PcCapitals(p.Dialogue.RangeFirst);
   ShowPickedBound(p, p.Dialogue.RangeFirst, kFromPrompt, kFromColumn);
   ShowPrompt(p, kToPrompt, kToColumn, false);
   ReadBound(p, p.Dialogue.RangeLast, ClickScreen::RangeToPrompt);
   if (IsNoName(p.Dialogue.RangeLast)) p.Dialogue.RangeLast = p.Dialogue.RangeFirst;
-  p.Dialogue.RangeLast = Capitals(p.Dialogue.RangeLast);
+  p.Dialogue.RangeLast = host::PcCapitals(p.Dialogue.RangeLast);
   ShowPickedBound(p, p.Dialogue.RangeLast, kToPrompt, kToColumn);
   HighClick(p);
   Pause(p, 500);

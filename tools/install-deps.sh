@@ -5,9 +5,10 @@
 #   test: also what the companion programs, the test suite and CI need
 #         (clang and its runtime libraries for the fuzz targets among them)
 set -euo pipefail
-run_packages=(g++ cmake ninja-build make pkg-config libncurses-dev)
+run_packages=(g++ cmake ninja-build make pkg-config libncurses-dev libcups2-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base clang-format
-  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core clang libclang-rt-dev)
+  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core clang libclang-rt-dev
+  cups-daemon cups cups-client)
 packages=("${run_packages[@]}")
 case "${1:-test}" in
   run) ;;

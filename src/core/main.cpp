@@ -2,9 +2,11 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "core/run.h"
 #include "host/command_line.h"
+#include "host/cups_ports_report.h"
 #include "host/terminal_host.h"
 
 namespace {
@@ -18,12 +20,26 @@ constexpr host::ProgramInfo kInfo{
     "bottom line: press the letter before a bracket, or click it. Esc leaves a menu; at the main\n"
     "menu it asks whether to end the program.\n"
     "\n"
-    "Exit status: 0 when ended from the main menu, 1 when SETUP.DAT is missing, 2 for a wrong\n"
-    "argument. See pronset4(1).\n"};
+    "\n"
+    "--ports prints what each port name resolves to (a device, a plain file, or a CUPS queue\n"
+    "bound in the ports file, with its state) and exits; see pronset4-ports(5).\n"
+    "\n"
+    "Exit status: 0 when ended from the main menu, 1 when SETUP.DAT is missing (for --ports:\n"
+    "when a ports file has a faulty line), 2 for a wrong argument. See pronset4(1).\n",
+    "[--help | --version | --ports]"};
+
+// --ports: the report on standard output, without touching the terminal.
+int ReportPorts() {
+  host::DosFiles files(".");
+  const host::PortBindings bindings = host::LoadPortBindings();
+  std::fputs(host::PortsReport(bindings, host::SetupPortName(files), files).c_str(), stdout);
+  return bindings.HasFaults() ? 1 : 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--ports") return ReportPorts();
   if (const auto code =
           host::AnswerCommandLine(argc, argv, host::InvokedName(argv[0], "pronset4"), kInfo, stdout, stderr)) {
     return *code;

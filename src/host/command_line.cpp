@@ -18,7 +18,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
   if (argc <= 1) return std::nullopt;
   const std::string_view first = argv[1];
   if (argc == 2 && first == "--help") {
-    std::fprintf(out, "Usage: %s [--help | --version]\n%s\n\n%s", name.c_str(), info.summary, info.help);
+    std::fprintf(out, "Usage: %s %s\n%s\n\n%s", name.c_str(), info.usage, info.summary, info.help);
     return 0;
   }
   if (argc == 2 && first == "--version") {
@@ -28,8 +28,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
   // The first argument that has no place: an extra one after a flag, or the first.
   const bool flagFirst = first == "--help" || first == "--version";
   const char* unexpected = flagFirst ? argv[2] : argv[1];
-  std::fprintf(err, "%s: unexpected argument \"%s\"; usage: %s [--help | --version]\n", name.c_str(), unexpected,
-               name.c_str());
+  std::fprintf(err, "%s: unexpected argument \"%s\"; usage: %s %s\n", name.c_str(), unexpected, name.c_str(),
+               info.usage);
   return 2;
 }
 

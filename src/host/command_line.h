@@ -8,8 +8,9 @@
 namespace host {
 
 struct ProgramInfo {
-  const char* summary;  // one line: what the program is
-  const char* help;     // the rest of --help, after the usage line
+  const char* summary;                         // one line: what the program is
+  const char* help;                            // the rest of --help, after the usage line
+  const char* usage = "[--help | --version]";  // the arguments, as the usage line shows them
 };
 
 // The name the program was started under, without its directory.

@@ -55,6 +55,13 @@ class PrinterPort {
   virtual std::uint8_t Status() = 0;
   // Sends on whatever is still held back, so the device has every byte.
   virtual void Flush() = 0;
+  // The bytes written from now on, up to EndJob, are one print job of that
+  // title (in the PC character set). A device takes them as a stream and
+  // ignores the framing; a print queue makes one job of them.
+  virtual void BeginJob(const std::string& title) { (void)title; }
+  // The job's last byte has been written. A port that failed to hand the
+  // job on reads as time-out at its next status reading.
+  virtual void EndJob() { Flush(); }
 };
 
 }  // namespace host

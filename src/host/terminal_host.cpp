@@ -22,9 +22,9 @@
 #include <string>
 
 #include "host/cp437.h"
+#include "host/cups_routed_port.h"
 #include "host/dos_files.h"
 #include "host/key_mapping.h"
-#include "host/printer_device.h"
 #include "host/text_console.h"
 
 #define NCURSES_WIDECHAR 1
@@ -152,7 +152,7 @@ void SleepPlain(int ms) {
 
 struct TerminalHost::Impl {
   explicit Impl(TerminalHost& self)
-      : files("."), printer(files), host{console, self, self, self, self, files, printer} {}
+      : files("."), printer(files, LoadPortBindings()), host{console, self, self, self, self, files, printer} {}
 
   void Start();
   void InstallSignals();
@@ -186,7 +186,7 @@ struct TerminalHost::Impl {
 
   TextConsole console;
   DosFiles files;
-  PrinterDevice printer;
+  RoutedPrinterPort printer;
   Host host;
 
   SCREEN* screen = nullptr;

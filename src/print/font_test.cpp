@@ -68,6 +68,7 @@ void PrintSamples(Program& p) {
 void RunFontTest(Program& p) {
   if (TestWanted(p)) {
     WaitForPrinterOn(p);
+    BeginPrinterJob(p, "font test");
     CheckPrinter(p);
     WriteLineToPrinter(p, std::string(escp::kBold) + std::string(34, ' ') + "The Pronset");
     WriteLineToPrinter(p);
@@ -75,7 +76,7 @@ void RunFontTest(Program& p) {
     PrintSamples(p);
     CheckPrinter(p);
     WriteLineToPrinter(p);
-    p.host.printer.Flush();
+    EndPrinterJob(p);
     ActivateWindow(p, p.Windows.FullScreen);
   }
   p.PrintOptions.FontIndex = 0;

@@ -71,13 +71,14 @@ void PrintNames(Program& p) {
 
 void PrintLabelList(Program& p) {
   ConfirmPrint(p);
+  BeginPrinterJob(p, "list of labels");
   CheckPrinter(p);
   SendListFont(p);
   ShowListPrinting(p);
   PrintNames(p);
   CheckPrinter(p);
   WriteLineToPrinter(p);
-  FlushPrinter(p);
+  EndPrinterJob(p);
   Pause(p, 500);
   RedrawDesktop(p);
   GoToMainMenu();

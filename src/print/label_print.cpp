@@ -89,6 +89,7 @@ void PrintCurrentLabel(Program& p) {
   if (!p.CurrentLabel.Present || p.CurrentLabel.FileName == "NONE") RefuseNothingToPrint(p);
   if (!PrintConfirmed(p)) GoToMainMenu();
   ShowPrinting(p);
+  BeginPrinterJob(p, p.CurrentLabel.FileName);
   CheckPrinter(p);
   if (p.PrintOptions.TwoColumns && p.PrintOptions.Copies > 1) {
     PrintTwoColumns(p);
@@ -96,6 +97,7 @@ void PrintCurrentLabel(Program& p) {
     PrintOneColumn(p);
   }
   CheckPrinter(p);
+  EndPrinterJob(p);
   ActivateWindow(p, p.Windows.LabelWindow);
   GoToMainMenu();
 }

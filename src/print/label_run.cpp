@@ -122,6 +122,7 @@ void PrintLabelRun(Program& p, std::span<const std::string> names) {
 
 void EndLabelJob(Program& p) {
   const bool ready = PrinterCheckPassed(p);
+  EndPrinterJob(p);
   RestoreDisplayedLabel(p);
   if (!ready) GoToMainMenu();
   RedrawDesktop(p);

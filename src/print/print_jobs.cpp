@@ -129,6 +129,7 @@ void ShowRangeLine(Program& p, std::string_view action) {
 void PrintAllLabels(Program& p) {
   ConfirmPrint(p);
   AskSaveBeforePrint(p);
+  BeginPrinterJob(p, "all labels");
   CheckPrinter(p);
   HideMouse(p);
   ClearMessageLine(p);
@@ -148,6 +149,7 @@ void PrintLabelRange(Program& p) {
   AskSaveBeforePrint(p);
   ShowRangeLine(p, "Sorting From  ");
   ShowRangeLine(p, "Printing From  ");
+  BeginPrinterJob(p, "labels " + p.Dialogue.RangeFirst + " to " + p.Dialogue.RangeLast);
   CheckPrinter(p);
   ShowStopHint(p);
   PrintLabelRun(p, selected);

@@ -46,6 +46,10 @@ void CheckPrinter(Program& p) {
 
 void FlushPrinter(Program& p) { p.host.printer.Flush(); }
 
+void BeginPrinterJob(Program& p, const std::string& job) { p.host.printer.BeginJob("pronset4: " + job); }
+
+void EndPrinterJob(Program& p) { p.host.printer.EndJob(); }
+
 void WriteToPrinter(Program& p, std::string_view bytes) { p.host.printer.Write(bytes); }
 
 void WriteLineToPrinter(Program& p, std::string_view text) {

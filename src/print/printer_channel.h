@@ -37,6 +37,13 @@ bool PrinterCheckPassed(Program& p);
 // Sends on what the port still holds, for bytes written after a job's last check.
 void FlushPrinter(Program& p);
 
+// Frames one print job: what is written from BeginPrinterJob, before the
+// job's first check, to EndPrinterJob, after its last byte, is one job of
+// that title ("pronset4: " and the job) on a port that takes whole jobs.
+// EndPrinterJob also sends on what the port holds, as FlushPrinter does.
+void BeginPrinterJob(Program& p, const std::string& job);
+void EndPrinterJob(Program& p);
+
 // Text to the printer without a line end, and text followed by CR LF.
 void WriteToPrinter(Program& p, std::string_view bytes);
 void WriteLineToPrinter(Program& p, std::string_view text = {});

@@ -25,6 +25,7 @@ void ScriptedPrinter::StatusAfterReads(int reads, std::uint8_t status) {
 void ScriptedPrinter::Open(const std::string& portName) {
   portName_ = portName;
   ++openCount_;
+  if (passTo_ != nullptr) passTo_->Open(portName);
 }
 
 bool ScriptedPrinter::Write(std::string_view bytes) {
@@ -36,7 +37,23 @@ bool ScriptedPrinter::Write(std::string_view bytes) {
   byteCount_ += bytes.size();
   unflushed_ += bytes.size();
   if (keepBytes_) bytes_.append(bytes);
-  return true;
+  return passTo_ == nullptr || passTo_->Write(bytes);
+}
+
+void ScriptedPrinter::Flush() {
+  unflushed_ = 0;
+  if (passTo_ != nullptr) passTo_->Flush();
+}
+
+void ScriptedPrinter::BeginJob(const std::string& title) {
+  jobTitles_.push_back(title);
+  if (passTo_ != nullptr) passTo_->BeginJob(title);
+}
+
+void ScriptedPrinter::EndJob() {
+  ++jobsEnded_;
+  Flush();
+  if (passTo_ != nullptr) passTo_->EndJob();
 }
 
 std::uint8_t ScriptedPrinter::Status() {
@@ -44,6 +61,7 @@ std::uint8_t ScriptedPrinter::Status() {
   const std::uint8_t timeOut =
       source.service == StatusService::Communications ? host::kLineTimeOut : host::kPrinterTimeOut;
   if (statusReads_++ == changeAtRead_) status_[{source.service, source.unit}] = changedStatus_;
+  if (passTo_ != nullptr) return passTo_->Status();
   if (openCount_ == 0) return timeOut;
   if (lastWriteFailed_) {
     lastWriteFailed_ = false;

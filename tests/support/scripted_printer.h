@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/printer_port.h"
 
@@ -23,6 +24,9 @@ class ScriptedPrinter final : public host::PrinterPort {
   void FailWrites(bool fail) { failWrites_ = fail; }
   // Off: the bytes are counted, not kept, so a long run needs no memory.
   void KeepBytes(bool keep) { keepBytes_ = keep; }
+  // Hands everything on to a real port too (null: none); its status is
+  // then the one read.
+  void PassTo(host::PrinterPort* port) { passTo_ = port; }
 
   // What happened.
   const std::string& PortName() const { return portName_; }
@@ -32,11 +36,16 @@ class ScriptedPrinter final : public host::PrinterPort {
   int StatusReads() const { return statusReads_; }
   // Bytes written since the last flush: 0 when everything has reached the device.
   std::uint64_t UnflushedBytes() const { return unflushed_; }
+  // The title of each job begun, and how many were ended.
+  const std::vector<std::string>& JobTitles() const { return jobTitles_; }
+  int JobsEnded() const { return jobsEnded_; }
 
   void Open(const std::string& portName) override;
   bool Write(std::string_view bytes) override;
   std::uint8_t Status() override;
-  void Flush() override { unflushed_ = 0; }
+  void Flush() override;
+  void BeginJob(const std::string& title) override;
+  void EndJob() override;
 
  private:
   using Unit = std::pair<host::StatusService, int>;
@@ -52,6 +61,9 @@ class ScriptedPrinter final : public host::PrinterPort {
   std::uint64_t unflushed_ = 0;
   int changeAtRead_ = -1;
   std::uint8_t changedStatus_ = 0;
+  std::vector<std::string> jobTitles_;
+  int jobsEnded_ = 0;
+  host::PrinterPort* passTo_ = nullptr;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,108 @@
+#include "host/cups_port.h"
+
+#include "host/cp437.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kRawFormat = "application/vnd.cups-raw";
+constexpr const char* kUntitled = "pronset4";
+// Bytes held before they are streamed on to a job the server has opened.
+constexpr std::size_t kStreamChunk = 64 * 1024;
+
+}  // namespace
+
+CupsPort::~CupsPort() { EndJob(); }
+
+void CupsPort::Open(const std::string& portName) {
+  Abandon({});
+  portName_ = portName;
+  title_ = kUntitled;
+  failed_ = false;
+}
+
+std::uint8_t CupsPort::ReadyStatus() const {
+  return StatusSourceFor(portName_).service == StatusService::Communications
+             ? static_cast<std::uint8_t>(kLineDataReady | kLineHoldingEmpty | kLineShiftEmpty)
+             : static_cast<std::uint8_t>(kPrinterNotBusy | kPrinterSelected);
+}
+
+std::uint8_t CupsPort::TimeOutStatus() const {
+  return StatusSourceFor(portName_).service == StatusService::Communications ? kLineTimeOut : kPrinterTimeOut;
+}
+
+void CupsPort::Abandon(const std::string& problem) {
+  job_.Cancel();
+  held_.clear();
+  problem_ = problem;
+}
+
+bool CupsPort::SendHeld() {
+  if (!job_.Write(held_)) {
+    failed_ = true;
+    problem_ = job_.Error();
+  }
+  held_.clear();
+  return !failed_;
+}
+
+bool CupsPort::Write(std::string_view bytes) {
+  if (failed_) return false;
+  held_.append(bytes);
+  if (job_.Started() && held_.size() >= kStreamChunk) return SendHeld();
+  return true;
+}
+
+void CupsPort::Flush() {
+  if (job_.Started() && !failed_ && !held_.empty()) SendHeld();
+}
+
+std::uint8_t CupsPort::Status() {
+  if (failed_) {
+    failed_ = false;
+    Abandon(problem_);
+    return TimeOutStatus();
+  }
+  const QueueStatus queue = ReadQueue(queue_);
+  if (!queue.Ready()) {
+    Abandon(queue.Problem());
+    return TimeOutStatus();
+  }
+  if (!job_.Started() && !held_.empty() && !job_.Start(queue.queue, title_, kRawFormat, {})) {
+    Abandon(job_.Error());
+    return TimeOutStatus();
+  }
+  if (job_.Started() && !held_.empty() && !SendHeld()) {
+    failed_ = false;
+    Abandon(problem_);
+    return TimeOutStatus();
+  }
+  problem_.clear();
+  return ReadyStatus();
+}
+
+void CupsPort::BeginJob(const std::string& title) {
+  EndJob();
+  title_ = Cp437ToUtf8(title);
+}
+
+void CupsPort::EndJob() {
+  if (failed_) return;
+  // Bytes with no check after them still make their job: nothing written is dropped.
+  if (!job_.Started() && !held_.empty() && !job_.Start(queue_, title_, kRawFormat, {})) {
+    failed_ = true;
+    problem_ = job_.Error();
+    held_.clear();
+    return;
+  }
+  if (job_.Started()) {
+    if (SendHeld() && !job_.Finish()) {
+      failed_ = true;
+      problem_ = job_.Error();
+    }
+  }
+  title_ = kUntitled;
+}
+
+}  // namespace host

@@ -18,6 +18,7 @@ DESTDIR="$dest" cmake --install "$build_dir" --prefix /usr >/dev/null
 cp "$build_dir/install_manifest.txt" "$manifest"
 
 expect=(bin/pronset4 bin/pronset4-setup share/man/man1/pronset4.1 share/man/man1/pronset4-setup.1
+  share/man/man5/pronset4-ports.5
   share/doc/pronset4/README.md share/doc/pronset4/LICENSE share/pronset4/demo/SETUP.DAT
   share/pronset4/demo/PRONSET4.HLP share/pronset4/demo/SMITH.LAB)
 for f in "${expect[@]}"; do [ -f "$dest/usr/$f" ] || fail "not installed: $f"; done

@@ -188,7 +188,9 @@ bool PrivateCups::WaitUntilAnswering() {
       pid_ = -1;
       return false;
     }
-    if (Command({"lpstat", "-r"}) == 0) return true;
+    // lpstat -r exits 0 either way; it says whether the scheduler answered.
+    std::string said;
+    if (Command({"lpstat", "-r"}, &said) == 0 && said.find("scheduler is running") != std::string::npos) return true;
     ::poll(nullptr, 0, 50);
   }
   return false;

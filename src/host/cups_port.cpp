@@ -50,8 +50,19 @@ bool CupsPort::SendHeld() {
 bool CupsPort::Write(std::string_view bytes) {
   if (failed_) return false;
   held_.append(bytes);
-  if (job_.Started() && held_.size() >= kStreamChunk) return SendHeld();
-  return true;
+  if (held_.size() < kStreamChunk) return true;
+  // A long job goes to the server as it is written, so it is never held
+  // whole; the server prints it only once its document is closed.
+  if (!job_.Started() && !StartJob(queue_)) return false;
+  return SendHeld();
+}
+
+bool CupsPort::StartJob(const std::string& queue) {
+  if (job_.Start(queue, title_, kRawFormat, {})) return true;
+  failed_ = true;
+  problem_ = job_.Error();
+  held_.clear();
+  return false;
 }
 
 void CupsPort::Flush() {
@@ -69,8 +80,9 @@ std::uint8_t CupsPort::Status() {
     Abandon(queue.Problem());
     return TimeOutStatus();
   }
-  if (!job_.Started() && !held_.empty() && !job_.Start(queue.queue, title_, kRawFormat, {})) {
-    Abandon(job_.Error());
+  if (!job_.Started() && !held_.empty() && !StartJob(queue.queue)) {
+    failed_ = false;
+    Abandon(problem_);
     return TimeOutStatus();
   }
   if (job_.Started() && !held_.empty() && !SendHeld()) {
@@ -90,12 +102,7 @@ void CupsPort::BeginJob(const std::string& title) {
 void CupsPort::EndJob() {
   if (failed_) return;
   // Bytes with no check after them still make their job: nothing written is dropped.
-  if (!job_.Started() && !held_.empty() && !job_.Start(queue_, title_, kRawFormat, {})) {
-    failed_ = true;
-    problem_ = job_.Error();
-    held_.clear();
-    return;
-  }
+  if (!job_.Started() && !held_.empty() && !StartJob(queue_)) return;
   if (job_.Started()) {
     if (SendHeld() && !job_.Finish()) {
       failed_ = true;

@@ -1,8 +1,10 @@
 #pragma once
 // A printer port bound to a CUPS queue: the bytes of each print job go to
 // the queue unchanged as one raw job (application/vnd.cups-raw). The job
-// is created at the first printer check that finds bytes written, and its
-// document closed at EndJob; bytes are streamed to the server meanwhile.
+// is created at the first printer check that finds bytes written (or once
+// 64 KiB are written, so a long job is never held whole), its bytes are
+// streamed to the server, and its document is closed at EndJob: only then
+// does the server print it.
 // The status reads ready while the queue is idle or printing, accepts jobs
 // and reports no error; otherwise, and when the server cannot be reached
 // or refuses the job, time-out, and the job is cancelled (the program
@@ -43,6 +45,8 @@ class CupsPort final : public PrinterPort {
   void Abandon(const std::string& problem);
   // Streams the bytes held to the job on the server.
   bool SendHeld();
+  // Creates the job on the server; on failure the port reads as failed.
+  bool StartJob(const std::string& queue);
 
   std::string portName_;
   std::string queue_;

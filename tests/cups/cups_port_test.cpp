@@ -145,6 +145,23 @@ TEST_F(BoundPort, BytesWrittenAfterTheLastCheckStillReachTheQueue) {
   EXPECT_EQ(labels->Jobs().front(), "no check after these");
 }
 
+TEST_F(BoundPort, ALongJobGoesToTheServerAsItIsWrittenAndPrintsWhenItEnds) {
+  port.UseQueue("Labels");
+  port.Open("LPT1");
+  port.BeginJob("pronset4: long");
+  ASSERT_EQ(port.Status(), 0x90);
+  std::string bytes;
+  for (int n = 0; bytes.size() < 300 * 1024; ++n) bytes += "Label " + std::to_string(n) + "\r\n";
+  for (std::size_t at = 0; at < bytes.size(); at += 1000) ASSERT_TRUE(port.Write(bytes.substr(at, 1000)));
+  const std::vector<int> jobs = QueueJobs("Labels");
+  ASSERT_EQ(jobs.size(), 1u) << "made before the job's last check";
+  EXPECT_FALSE(labels->WaitForJobs(1, std::chrono::milliseconds(300))) << "not printed before the job ends";
+  ASSERT_EQ(port.Status(), 0x90);
+  port.EndJob();
+  ASSERT_TRUE(labels->WaitForJobs(1));
+  EXPECT_EQ(labels->Jobs().front(), bytes);
+}
+
 TEST_F(BoundPort, TheRoutedPortSendsABoundNameToItsQueueAndLeavesOthersAlone) {
   testing_support::ByteListener& office = cups->AddRawQueue("Office", true);
   JobSession s;

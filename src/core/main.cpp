@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string_view>
 
 #include "core/run.h"
@@ -30,7 +31,10 @@ constexpr host::ProgramInfo kInfo{
 
 // --ports: the report on standard output, without touching the terminal.
 int ReportPorts() {
-  host::DosFiles files(".");
+  // The working directory by its full name, as the report names plain files.
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  host::DosFiles files(error ? std::string(".") : here.string());
   const host::PortBindings bindings = host::LoadPortBindings();
   std::fputs(host::PortsReport(bindings, host::SetupPortName(files), files).c_str(), stdout);
   return bindings.HasFaults() ? 1 : 0;

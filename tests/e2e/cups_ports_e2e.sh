@@ -44,6 +44,15 @@ cupsenable Labels
 printf 'PRINT = cups:Labels\n' >"$ports"
 out=$(report) || fail "--ports exited non-zero with a sound file: $out"
 [ ! -e "$work/report/PRINT" ] || fail "--ports opened the port's file"
+# Unbound, the demo's port is its plain file, and LPT1 its devices.
+printf 'LPT2 = cups:Office\n' >"$ports"
+out=$(report)
+expect "PRINT (SETUP.DAT): plain file $work/report/PRINT"
+expect "LPT2: CUPS queue \"Office\", idle, accepting jobs: ready ($ports line 1)"
+printf 'LPT1\r\nCOLOR\r\n1\r\nYES\r\n1\r\nSINGLE\r\n' >"$work/report/SETUP.DAT"
+out=$(report)
+grep -q '^LPT1 (SETUP.DAT): device /dev/lp0.*, else /dev/usb/lp0' <<<"$out" || fail "--ports on LPT1 said: $out"
+[ ! -e "$work/report/PRINT" ] || fail "--ports opened the port's file"
 
 # 2. Print all to the plain file PRINT (no ports file), then to the queue.
 rm "$ports"

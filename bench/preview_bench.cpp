@@ -11,9 +11,9 @@
 
 #include "heap_counter.h"
 #include "preview/interpreter.h"
-#include "preview/monospace_font.h"
 #include "preview/outputs.h"
 #include "print_all_job.h"
+#include "render/font_face.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ const std::string& Stream() {
   return stream;
 }
 
-preview::FontFacePtr Font() {
+render::FontFacePtr Font() {
   std::string note, error;
-  return preview::FindMonospaceFont(note, error);
+  return render::FindMonospaceFont(note, error);
 }
 
 void Report(benchmark::State& state, std::int64_t pages) {
@@ -45,7 +45,7 @@ void BM_InterpretOnly(benchmark::State& state) {
 }
 
 void BM_Pdf(benchmark::State& state) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   const std::string path = "/tmp/preview_bench_" + std::to_string(getpid()) + ".pdf";
   std::int64_t pages = 0;
   for (auto _ : state) {
@@ -65,7 +65,7 @@ void BM_Pdf(benchmark::State& state) {
 }
 
 void BM_Png150(benchmark::State& state) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   const std::string folder = "/tmp/preview_bench_" + std::to_string(getpid());
   const std::string stream = Stream().substr(0, Stream().size() / 8);  // about 40 pages
   std::int64_t pages = 0;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "preview/interpreter.h"
-#include "preview/monospace_font.h"
 #include "preview/outputs.h"
+#include "render/font_face.h"
 
 namespace preview {
 
@@ -111,7 +111,7 @@ int RunPreview(const Options& o, std::ostream& messages, bool terminal) {
   InputFile in;
   std::string error, note;
   if (!OpenInput(o.input, in, error)) return fail(error);
-  FontFacePtr face = FindMonospaceFont(note, error);
+  render::FontFacePtr face = render::FindMonospaceFont(note, error);
   if (!face) return fail(error);
   if (!note.empty()) messages << kProgramName << ": " << note << "\n";
   Outputs out;

@@ -9,8 +9,8 @@
 
 #include "label_streams.h"
 #include "pages.h"
-#include "preview/monospace_font.h"
 #include "preview/outputs.h"
+#include "render/font_face.h"
 
 namespace preview_tests {
 namespace {
@@ -20,9 +20,9 @@ using preview::Page;
 constexpr int kDpi = 150;
 constexpr int kColumns = 85;
 
-preview::FontFacePtr Font() {
+render::FontFacePtr Font() {
   std::string note, error;
-  preview::FontFacePtr face = preview::FindMonospaceFont(note, error);
+  render::FontFacePtr face = render::FindMonospaceFont(note, error);
   EXPECT_TRUE(face) << error;
   return face;
 }
@@ -73,7 +73,7 @@ struct InkCase {
 class Ink : public testing::TestWithParam<InkCase> {};
 
 TEST_P(Ink, LiesInTheCellsThatHoldText) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   ASSERT_TRUE(face);
   const std::vector<Page> pages = PagesOf(GetParam().stream());
   const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Streams, Ink,
 
 // Box characters touch their neighbours: the rows of a frame join up.
 TEST(Ink, BoxLinesJoinAcrossCells) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   ASSERT_TRUE(face);
   const std::vector<Page> pages = PagesOf("\xda\xc4\xc4\xbf\r\n\xb3  \xb3\r\n\xc0\xc4\xc4\xd9\r\n");
   const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
@@ -139,7 +139,7 @@ TEST(Ink, BoxLinesJoinAcrossCells) {
 }
 
 TEST(Pdf, KeepsTheTextAndOnePagePerPage) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   ASSERT_TRUE(face);
   char folder[] = "/tmp/preview-pdf-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);

@@ -6,9 +6,9 @@
 
 #include <string>
 
-namespace preview {
+namespace render {
 
 // `page` is an RGB24 image surface painted in greys only.
 bool WriteGreyPng(cairo_surface_t* page, const std::string& path, int dpi, std::string& error);
 
-}  // namespace preview
+}  // namespace render

@@ -1,4 +1,4 @@
-#include "preview/png_file.h"
+#include "render/grey_png.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace preview {
+namespace render {
 
 namespace {
 
@@ -72,4 +72,4 @@ bool WriteGreyPng(cairo_surface_t* page, const std::string& path, int dpi, std::
   return closed;
 }
 
-}  // namespace preview
+}  // namespace render

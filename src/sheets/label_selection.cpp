@@ -21,7 +21,7 @@ std::optional<std::string> LabelPattern(const std::string& typed) {
 }
 
 std::vector<std::string> MatchingNames(const std::vector<std::string>& names, const LabelChoice& choice,
-                                       std::ostream& report) {
+                                       const std::function<void(const std::string&)>& report) {
   std::vector<bool> chosen(names.size(), false);
   for (const std::string& typed : choice.names) {
     const auto pattern = LabelPattern(typed);
@@ -31,7 +31,7 @@ std::vector<std::string> MatchingNames(const std::vector<std::string>& names, co
       chosen[i] = true;
       any = true;
     }
-    if (!any) report << typed << ": no such label file\n";
+    if (!any) report(typed + ": no such label file");
   }
   std::vector<std::string> matching;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -42,7 +42,8 @@ std::vector<std::string> MatchingNames(const std::vector<std::string>& names, co
 
 }  // namespace
 
-std::vector<std::string> ChooseLabelNames(host::DosFiles& files, const LabelChoice& choice, std::ostream& report) {
+std::vector<std::string> ChooseLabelNames(host::DosFiles& files, const LabelChoice& choice,
+                                          const std::function<void(const std::string&)>& report) {
   const std::vector<std::string> entries = pronset::ScanEntries(files);
   std::vector<std::string> names(entries.begin() + 1, entries.end());
   if (!choice.names.empty()) names = MatchingNames(names, choice, report);

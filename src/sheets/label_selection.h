@@ -1,7 +1,7 @@
 #pragma once
 // Which label files go onto the sheets, in what order, and their lines.
+#include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,8 +25,9 @@ struct LabelChoice {
 // The label files of the directory that the choice names, in the label
 // program's order (that of "LABEL.DAT" and print all). A name or wildcard
 // without an extension stands for a label file's (SM* is SM*.LAB). A name
-// that matches no label file is reported on `report`.
-std::vector<std::string> ChooseLabelNames(host::DosFiles& files, const LabelChoice& choice, std::ostream& report);
+// that matches no label file is reported through `report`.
+std::vector<std::string> ChooseLabelNames(host::DosFiles& files, const LabelChoice& choice,
+                                          const std::function<void(const std::string&)>& report);
 
 // The label file read by the label program's reading rules; none, with the
 // reason in `problem`, when it cannot be read or holds a NUL byte (no text).

@@ -91,7 +91,8 @@ std::vector<SheetLabel> ReadLabels(const Options& o, const Messages& messages) {
   host::DosFiles files(o.directory);
   const LabelChoice choice{o.names, RangeOf(o)};
   std::vector<SheetLabel> labels;
-  for (const std::string& name : ChooseLabelNames(files, choice, messages.out)) {
+  for (const std::string& name :
+       ChooseLabelNames(files, choice, [&](const std::string& line) { messages.Line(line); })) {
     std::string problem;
     auto label = ReadSheetLabel(files, name, problem);
     if (label) {
@@ -154,7 +155,8 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
   SheetDrawer drawer(fonts.regular.get(), fonts.bold.get());
   return WritePages(o, messages, [&](PageOutputs& outputs, std::string& error) {
     bool failed = false;
-    const int pages = LaySheets(sheet, labels, layout, measure, messages.out, [&](const SheetPage& page) {
+    const Warn warn = [&](const std::string& line) { messages.Line(line); };
+    const int pages = LaySheets(sheet, labels, layout, measure, warn, [&](const SheetPage& page) {
       if (failed || render::StopSignal() != 0) return;
       failed = !outputs.AddPage(
           page.number, sheet.paperWidth, sheet.paperHeight,

@@ -82,7 +82,7 @@ SetBlock SetLabelText(const SheetTemplate& sheet, const SheetLabel& label, const
 }
 
 int LaySheets(const SheetTemplate& sheet, const std::vector<SheetLabel>& labels, const LayoutOptions& options,
-              TextMeasure& measure, std::ostream& warnings, const std::function<void(const SheetPage&)>& onPage) {
+              TextMeasure& measure, const Warn& warn, const std::function<void(const SheetPage&)>& onPage) {
   std::vector<Cell> cells;
   for (const Cell& cell : SheetCells(sheet)) cells.push_back(options.calibration.Apply(cell));
   if (cells.empty()) return 0;
@@ -93,7 +93,7 @@ int LaySheets(const SheetTemplate& sheet, const std::vector<SheetLabel>& labels,
   for (const SheetLabel& label : labels) {
     const SetBlock text = SetLabelText(sheet, label, origin, options.style, measure);
     if (text.size > 0 && text.size < kSmallestGoodSize) {
-      warnings << label.name << ": text set at " << Points(text.size) << " pt to fit the label\n";
+      warn(host::Cp437ToUtf8(label.name) + ": text set at " + Points(text.size) + " pt to fit the label");
     }
     for (int copy = 0; copy < options.copies; ++copy) {
       if (options.fill && !firstSheet) filler.Flush();
@@ -103,9 +103,8 @@ int LaySheets(const SheetTemplate& sheet, const std::vector<SheetLabel>& labels,
         PlacedLabel placed{&label, cell, MovedBy(text, cell.x - origin.x, cell.y - origin.y)};
         if (!edgeWarned && NearEdge(placed.text, sheet, options.edgeMargin)) {
           edgeWarned = true;
-          warnings << label.name << ": text on page " << filler.Pages() << " lies within "
-                   << Points(options.edgeMargin / kPointsPerMm)
-                   << " mm of the paper's edge, where most printers cannot print\n";
+          warn(host::Cp437ToUtf8(label.name) + ": text on page " + std::to_string(filler.Pages()) + " lies within " +
+               Points(options.edgeMargin / kPointsPerMm) + " mm of the paper's edge, where most printers cannot print");
         }
         filler.Put(std::move(placed));
       }

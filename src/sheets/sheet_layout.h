@@ -38,6 +38,9 @@ struct LayoutOptions {
   Calibration calibration;
 };
 
+// Takes one warning, a line without its end.
+using Warn = std::function<void(const std::string&)>;
+
 // One label on a page: its cell (corrected), its corner radius and its text.
 struct PlacedLabel {
   const SheetLabel* label = nullptr;
@@ -52,9 +55,9 @@ struct SheetPage {
 
 // Lays `labels` out and hands each page to `onPage`; returns the number of
 // pages. Warnings (text below 6 pt, text near the paper's edge) go to
-// `warnings`, each once per label or once per run.
+// `warn`, each once per label or once per run.
 int LaySheets(const SheetTemplate& sheet, const std::vector<SheetLabel>& labels, const LayoutOptions& options,
-              TextMeasure& measure, std::ostream& warnings, const std::function<void(const SheetPage&)>& onPage);
+              TextMeasure& measure, const Warn& warn, const std::function<void(const SheetPage&)>& onPage);
 
 // The text of one label set in a cell of the sheet (already corrected).
 SetBlock SetLabelText(const SheetTemplate& sheet, const SheetLabel& label, const Cell& cell, const TextStyle& style,

@@ -38,7 +38,47 @@ double TickLength(int mm) { return (mm % 10 == 0 ? 3 : mm % 5 == 0 ? 2 : 1) * kP
 SheetDrawer::SheetDrawer(cairo_font_face_t* regular, cairo_font_face_t* bold)
     : regular_(regular), bold_(bold), options_(CairoMeasure::UnhintedOptions()) {}
 
-SheetDrawer::~SheetDrawer() { cairo_font_options_destroy(options_); }
+SheetDrawer::~SheetDrawer() {
+  for (auto& [key, font] : scaledFonts_) cairo_scaled_font_destroy(font);
+  cairo_font_options_destroy(options_);
+}
+
+cairo_scaled_font_t* SheetDrawer::ScaledFont(double size, bool bold) {
+  cairo_scaled_font_t*& font = scaledFonts_[{size, bold}];
+  if (font == nullptr) {
+    cairo_matrix_t matrix, device;
+    cairo_matrix_init_scale(&matrix, size, size);
+    cairo_matrix_init_identity(&device);
+    font = cairo_scaled_font_create(bold ? bold_ : regular_, &matrix, &device, options_);
+  }
+  return font;
+}
+
+const SheetDrawer::PreparedLabel& SheetDrawer::Prepare(const PlacedLabel& placed) {
+  const auto known = prepared_.find(placed.label);
+  if (known != prepared_.end() && known->second.size == placed.text.size) return known->second;
+  PreparedLabel& prepared = prepared_[placed.label];
+  prepared = PreparedLabel{placed.text.size, {}};
+  for (const SetLine& line : placed.text.lines) {
+    GlyphRun run;
+    run.utf8 = line.utf8;
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int glyphCount = 0, clusterCount = 0;
+    cairo_text_cluster_flags_t flags{};
+    if (!line.utf8.empty() &&
+        cairo_scaled_font_text_to_glyphs(ScaledFont(placed.text.size, line.bold), 0, 0, line.utf8.data(),
+                                         static_cast<int>(line.utf8.size()), &glyphs, &glyphCount, &clusters,
+                                         &clusterCount, &flags) == CAIRO_STATUS_SUCCESS) {
+      run.glyphs.assign(glyphs, glyphs + glyphCount);
+      run.clusters.assign(clusters, clusters + clusterCount);
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+    prepared.lines.emplace_back(line.bold, std::move(run));
+  }
+  return prepared;
+}
 
 void SheetDrawer::Outline(cairo_t* cr, const Cell& cell, double round) {
   const double r = std::clamp(round, 0.0, std::min(cell.width, cell.height) / 2);
@@ -71,10 +111,35 @@ void SheetDrawer::DrawPage(cairo_t* cr, const SheetTemplate& sheet, const SheetP
     cairo_stroke(cr);
   }
   render::SetInk(cr, 0);
+  // All text of one size and weight in one run: far fewer operators in the PDF.
+  for (auto& [key, run] : pageRuns_) {
+    run.glyphs.clear();
+    run.utf8.clear();
+    run.clusters.clear();
+  }
   for (const PlacedLabel& placed : page.labels) {
-    for (const SetLine& line : placed.text.lines) {
-      if (!line.utf8.empty()) Text(cr, line.utf8, line.x, line.baseline, placed.text.size, line.bold);
+    const PreparedLabel& prepared = Prepare(placed);
+    for (std::size_t i = 0; i < prepared.lines.size(); ++i) {
+      const auto& [bold, line] = prepared.lines[i];
+      if (line.glyphs.empty()) continue;
+      const SetLine& at = placed.text.lines[i];
+      GlyphRun& run = pageRuns_[{placed.text.size, bold}];
+      for (cairo_glyph_t glyph : line.glyphs) {
+        glyph.x += at.x;
+        glyph.y += at.baseline;
+        run.glyphs.push_back(glyph);
+      }
+      run.utf8 += line.utf8;
+      run.clusters.insert(run.clusters.end(), line.clusters.begin(), line.clusters.end());
     }
+  }
+  for (const auto& [key, run] : pageRuns_) {
+    if (run.glyphs.empty()) continue;
+    cairo_set_font_face(cr, key.second ? bold_ : regular_);
+    cairo_set_font_size(cr, key.first);
+    cairo_show_text_glyphs(cr, run.utf8.data(), static_cast<int>(run.utf8.size()), run.glyphs.data(),
+                           static_cast<int>(run.glyphs.size()), run.clusters.data(),
+                           static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t{});
   }
 }
 

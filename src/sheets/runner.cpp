@@ -1,6 +1,8 @@
 #include "sheets/runner.h"
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/cp437.h"
@@ -53,26 +55,36 @@ const SheetTemplate* ChosenTemplate(const Catalog& catalog, const std::string& n
   return nullptr;
 }
 
+// The command line's offset and scale over a stored calibration.
+StoredCalibration WithCommandLine(StoredCalibration base, const Options& o) {
+  if (o.offsetMm) std::tie(base.offsetXMm, base.offsetYMm) = *o.offsetMm;
+  if (o.scalePercent) std::tie(base.scaleXPercent, base.scaleYPercent) = *o.scalePercent;
+  return base;
+}
+
+// The calibration stored under `name`: none when there is none.
+std::optional<StoredCalibration> Stored(const std::string& name, const Messages& messages) {
+  std::string problem;
+  const auto stored = ReadCalibrations(CalibrationFilePath(), problem);
+  if (!problem.empty()) messages.Line(problem);
+  if (!stored || stored->count(name) == 0) return std::nullopt;
+  return stored->at(name);
+}
+
 // The printer's correction: the one stored (for --printer, else the
 // default one when stored) with the command line's values over it.
 bool ChosenCalibration(const Options& o, const Messages& messages, Calibration& calibration, std::string& error) {
   StoredCalibration chosen;
   if (!o.noCalibration) {
-    std::string problem;
-    const std::string path = CalibrationFilePath();
-    const auto stored = ReadCalibrations(path, problem);
-    if (!problem.empty()) messages.Line(problem);
-    const std::string name = o.printer.empty() ? "default" : o.printer;
-    const auto found = stored ? stored->find(name) : Calibrations::const_iterator{};
-    if (stored && found != stored->end()) {
-      chosen = found->second;
+    const auto stored = Stored(o.printer.empty() ? "default" : o.printer, messages);
+    if (stored) {
+      chosen = *stored;
     } else if (!o.printer.empty()) {
-      error = "no calibration stored for printer '" + o.printer + "'" + (path.empty() ? "" : " in " + path);
+      error = "no calibration stored for printer '" + o.printer + "' in " + CalibrationFilePath();
       return false;
     }
   }
-  if (o.offsetMm) std::tie(chosen.offsetXMm, chosen.offsetYMm) = *o.offsetMm;
-  if (o.scalePercent) std::tie(chosen.scaleXPercent, chosen.scaleYPercent) = *o.scalePercent;
+  chosen = WithCommandLine(chosen, o);
   calibration = {chosen.offsetXMm * kPointsPerMm, chosen.offsetYMm * kPointsPerMm, chosen.scaleXPercent / 100,
                  chosen.scaleYPercent / 100};
   return true;
@@ -193,14 +205,9 @@ bool GoodPrinterName(const std::string& name) {
 
 int StoreCalibration(const Options& o, std::ostream& out, const Messages& messages) {
   if (!GoodPrinterName(o.saveAs)) return messages.Fail("'" + o.saveAs + "' cannot name a printer", kExitUsage);
-  Calibration calibration;
-  std::string error;
-  Options stored = o;
-  stored.printer.clear();
-  if (!ChosenCalibration(stored, messages, calibration, error)) return messages.Fail(error);
-  const StoredCalibration values{calibration.offsetX / kPointsPerMm, calibration.offsetY / kPointsPerMm,
-                                 calibration.scaleX * 100, calibration.scaleY * 100};
+  const StoredCalibration values = WithCommandLine(Stored(o.saveAs, messages).value_or(StoredCalibration{}), o);
   const std::string path = CalibrationFilePath();
+  std::string error;
   if (!SaveCalibration(path, o.saveAs, values, error)) return messages.Fail(error);
   out << "calibration '" << o.saveAs << "' stored in " << path << "\n";
   return kExitDone;

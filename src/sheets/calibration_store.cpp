@@ -33,10 +33,11 @@ bool ReadNumberPair(const std::string& text, double& x, double& y) {
          b.ptr == second.data() + second.size() && std::isfinite(x) && std::isfinite(y);
 }
 
+// The shortest text that reads back as the same number.
 std::string Number(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace
@@ -66,14 +67,17 @@ Calibrations ParseCalibrations(const std::string& text, std::string& problem) {
     const std::size_t equals = line.find('=');
     const std::string key = equals == std::string::npos ? "" : Trimmed(line.substr(0, equals));
     const std::string value = equals == std::string::npos ? "" : line.substr(equals + 1);
+    double x = 0, y = 0;
+    const bool pair = !section.empty() && ReadNumberPair(value, x, y);
     bool understood = false;
-    if (!section.empty() && key == "offset") {
-      StoredCalibration& c = calibrations[section];
-      understood = ReadNumberPair(value, c.offsetXMm, c.offsetYMm);
-    } else if (!section.empty() && key == "scale") {
-      StoredCalibration& c = calibrations[section];
-      understood =
-          ReadNumberPair(value, c.scaleXPercent, c.scaleYPercent) && c.scaleXPercent > 0 && c.scaleYPercent > 0;
+    if (pair && key == "offset") {
+      calibrations[section].offsetXMm = x;
+      calibrations[section].offsetYMm = y;
+      understood = true;
+    } else if (pair && key == "scale" && x > 0 && y > 0) {
+      calibrations[section].scaleXPercent = x;
+      calibrations[section].scaleYPercent = y;
+      understood = true;
     }
     if (!understood && problem.empty()) problem = "line " + std::to_string(number) + " is not understood";
   }

@@ -39,7 +39,8 @@ Grid ReadGrid(const pugi::xml_node& layout) {
   Grid grid;
   grid.nx = layout.attribute("nx").as_int(0);
   grid.ny = layout.attribute("ny").as_int(0);
-  if (grid.nx < 1 || grid.ny < 1 || grid.nx > 1000 || grid.ny > 1000) throw Unreadable{"Layout has no valid nx or ny"};
+  // The most labels a real sheet has are a few hundred.
+  if (grid.nx < 1 || grid.ny < 1 || grid.nx > 200 || grid.ny > 200) throw Unreadable{"Layout has no valid nx or ny"};
   grid.x0 = LengthAttribute(layout, "x0").value_or(0);
   grid.y0 = LengthAttribute(layout, "y0").value_or(0);
   grid.dx = LengthAttribute(layout, "dx").value_or(0);
@@ -101,6 +102,7 @@ SheetTemplate ReadTemplate(const pugi::xml_node& element, const std::string& ori
   if (t.description.empty()) t.description = element.attribute("description").value();
   if (const pugi::xml_attribute equiv = element.attribute("equiv")) {
     t.equivalentOf = equiv.value();
+    if (t.equivalentOf.empty()) throw Unreadable{t.Name() + " is an equivalent of no part"};
     return t;
   }
   ReadPaper(element, t);

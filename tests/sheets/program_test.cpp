@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"FirstBeyondTheSheet", "-t 5163 --first 11", 2, "--first 11: Avery 5163 has 10 labels"},
                     BadInput{"CopiesOutOfRange", "-t 5160 --copies 201", 2, "--copies wants a number from 1 to 200"},
                     BadInput{"UnknownPrinter", "-t 5160 --printer nosuch", 1, "no calibration stored for printer"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
 
 TEST_F(Program, NoLabelsAtAllSaysSo) {
   const Result r = Run("-t 5160");

@@ -2,7 +2,9 @@
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "host/output_target.h"
@@ -17,6 +19,12 @@ bool Allowed(const std::string& path, std::string& error) {
   if (refusal == host::TargetRefusal::None) return true;
   error = "will not write " + path + ": " + std::string(host::RefusalReason(refusal));
   return false;
+}
+
+// Threads that compress pictures: most of a picture's cost.
+int PictureWorkers() {
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(processors - 1, 1, 4);
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ bool PageOutputs::Open(std::string& error) {
     if (!pdf_->Open(error)) return false;
   }
   if (!pngFolder_.empty()) {
-    png_ = std::make_unique<render::PngPages>(pngFolder_, kProgramName, dpi_);
+    png_ = std::make_unique<render::PngPagePool>(pngFolder_, kProgramName, dpi_, PictureWorkers());
     if (!png_->Open(error)) return false;
   }
   return true;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "render/pdf_document.h"
-#include "render/png_pages.h"
+#include "render/png_page_pool.h"
 
 namespace sheets {
 
@@ -43,7 +43,7 @@ class PageOutputs {
   int dpi_;
   int pages_ = 0;
   std::unique_ptr<render::PdfDocument> pdf_;
-  std::unique_ptr<render::PngPages> png_;
+  std::unique_ptr<render::PngPagePool> png_;
   cairo_surface_t* streamSurface_ = nullptr;  // the PDF on standard output
   cairo_t* streamCr_ = nullptr;
 };

@@ -169,10 +169,10 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
     bool failed = false;
     const Warn warn = [&](const std::string& line) { messages.Line(line); };
     const int pages = LaySheets(sheet, labels, layout, measure, warn, [&](const SheetPage& page) {
-      if (failed || render::StopSignal() != 0) return;
       failed = !outputs.AddPage(
           page.number, sheet.paperWidth, sheet.paperHeight,
           [&](cairo_t* cr) { drawer.DrawPage(cr, sheet, page, o.outline); }, error);
+      return !failed && render::StopSignal() == 0;
     });
     return failed ? -1 : pages;
   });

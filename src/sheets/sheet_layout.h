@@ -53,11 +53,11 @@ struct SheetPage {
   std::vector<PlacedLabel> labels;
 };
 
-// Lays `labels` out and hands each page to `onPage`; returns the number of
-// pages. Warnings (text below 6 pt, text near the paper's edge) go to
+// Lays `labels` out and hands each page to `onPage`, which returns false
+// to stop the run; returns the number of pages handed on. Warnings (text below 6 pt, text near the paper's edge) go to
 // `warn`, each once per label or once per run.
 int LaySheets(const SheetTemplate& sheet, const std::vector<SheetLabel>& labels, const LayoutOptions& options,
-              TextMeasure& measure, const Warn& warn, const std::function<void(const SheetPage&)>& onPage);
+              TextMeasure& measure, const Warn& warn, const std::function<bool(const SheetPage&)>& onPage);
 
 // The text of one label set in a cell of the sheet (already corrected).
 SetBlock SetLabelText(const SheetTemplate& sheet, const SheetLabel& label, const Cell& cell, const TextStyle& style,

@@ -35,6 +35,7 @@ class Layout : public testing::Test {
         sheet, labels_, options_, measure_, [&](const std::string& line) { warnings_.push_back(line); },
         [&](const sheets::SheetPage& page) {
           for (const sheets::PlacedLabel& p : page.labels) laid.push_back({p.label, page.number, p.cell, p.text});
+          return page.number < stopAfter_;
         });
     return laid;
   }
@@ -45,6 +46,7 @@ class Layout : public testing::Test {
   FakeMeasure measure_;
   std::vector<std::string> warnings_;
   int pages_ = 0;
+  int stopAfter_ = 1000;  // the page after which the run is stopped
 };
 
 // Label `i` (from 0) is in cell i % perSheet of sheet i / perSheet + 1, and its text lies inside that cell.
@@ -76,6 +78,14 @@ TEST_F(Layout, LabelsFillTheCellsOfALetterSheetAcrossThenDown) {
   // Label 35 (the 36th) is the sixth of the second sheet: row 2, column 3.
   EXPECT_NEAR(laid[35].cell.x / kPointsPerMm, 4.78 + 2 * 69.85, 1e-9);
   EXPECT_NEAR(laid[35].cell.y / kPointsPerMm, 12.70 + 25.4, 1e-9);
+}
+
+TEST_F(Layout, ARunStopsAtThePageThatSaysSo) {
+  MakeLabels(100);
+  stopAfter_ = 2;
+  const std::vector<Laid> laid = Lay(Sheet("5160"));
+  EXPECT_EQ(laid.size(), 60u);
+  EXPECT_EQ(pages_, 2);
 }
 
 TEST_F(Layout, FirstStartsAtThatLabelOfAnA4Sheet) {

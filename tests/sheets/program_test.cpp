@@ -246,9 +246,17 @@ TEST_F(Program, CalibrationSheetNamesTheTemplateAndTheOffsets) {
 
 TEST_F(Program, PicturesAreThePapersSize) {
   folder_.PutLabel("SMITH.LAB", {"Smith"});
-  const Result r = Run("-t 5160 --png pics --dpi 40");
+  const Result r = Run("-t 5160 --png pics --dpi 40 --copies 65");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_FALSE(folder_.Exists("labels.pdf")) << "pictures alone were asked for";
+  std::vector<std::string> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path("pics"))) {
+    pictures.push_back(entry.path().filename().string());
+  }
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(pictures, (std::vector<std::string>{"page-0001.png", "page-0002.png", "page-0003.png"}));
+  EXPECT_LT(folder_.Read("pics/page-0003.png").size(), folder_.Read("pics/page-0002.png").size())
+      << "the third page holds five labels, the second thirty";
   const std::string png = folder_.Read("pics/page-0001.png");
   ASSERT_GE(png.size(), 24u);
   const auto big = [&](std::size_t at) {

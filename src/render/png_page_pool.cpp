@@ -58,8 +58,8 @@ void PngPagePool::Work() {
 
 cairo_surface_t* PngPagePool::FreeSurface(int width, int height) {
   std::unique_lock<std::mutex> lock(mutex_);
-  // One picture drawn while each worker writes one and one waits for it.
-  if (free_.empty() && surfaces_ < 2 * workers_ + 1) {
+  // One picture drawn and one waiting while each worker writes one.
+  if (free_.empty() && surfaces_ < workers_ + 2) {
     ++surfaces_;
     lock.unlock();
     return CreatePaper(width, height);

@@ -21,10 +21,11 @@ bool Allowed(const std::string& path, std::string& error) {
   return false;
 }
 
-// Threads that compress pictures: most of a picture's cost.
+// Threads that compress pictures, most of a picture's cost; each holds a
+// page in memory (8.7 MB for A4 at 150 dpi).
 int PictureWorkers() {
   const int processors = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(processors - 1, 1, 4);
+  return std::clamp(processors - 1, 1, 3);
 }
 
 }  // namespace

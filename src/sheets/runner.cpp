@@ -1,7 +1,9 @@
 #include "sheets/runner.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -152,6 +154,10 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
     return messages.Fail("--first " + std::to_string(o.first) + ": " + sheet.Name() + " has " +
                              std::to_string(sheet.LabelsPerSheet()) + " labels a sheet",
                          kExitUsage);
+  }
+  std::error_code code;
+  if (!std::filesystem::is_directory(o.directory, code)) {
+    return messages.Fail("cannot read the labels of " + o.directory + ": not a directory");
   }
   const std::vector<SheetLabel> labels = ReadLabels(o, messages);
   if (labels.empty()) return messages.Fail("no labels to print in " + o.directory + "; nothing written");

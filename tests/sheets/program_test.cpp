@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"NoLabels", "-t 5160 JONES", 1,
                              "JONES: no such label file\npronset4-sheets: no labels to print"},
                     BadInput{"NoTemplate", "SMITH", 2, "no template given"},
+                    BadInput{"NoSuchDirectory", "-t 5160 -d nowhere", 1, "cannot read the labels of nowhere: "},
                     BadInput{"OutputIsAFolder", "-t 5160 -o folder.pdf", 1, "will not write folder.pdf: "},
                     BadInput{"OutputIsReadOnly", "-t 5160 -o locked.pdf", 1, "will not write locked.pdf: "},
                     BadInput{"OutputIsALabel", "-t 5160 -o SMITH.LAB", 1, "will not write SMITH.LAB: "},

@@ -268,6 +268,17 @@ TEST_F(Program, PicturesAreThePapersSize) {
   EXPECT_EQ(big(20), 440u) << "11 in at 40 dpi";
 }
 
+TEST_F(Program, ThePdfGoesToStandardOutputInTheFontAskedFor) {
+  folder_.PutLabel("SMITH.LAB", {"Smith"});
+  const Result r = Run("-t 5160 --font 'Liberation Serif' --bold-first -o -");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("%PDF-", 0), 0u);
+  EXPECT_FALSE(folder_.Exists("labels.pdf"));
+  folder_.Put("out.pdf", r.out);
+  std::system(("pdffonts '" + folder_.Path("out.pdf") + "' >'" + folder_.Path(".fonts") + "'").c_str());
+  EXPECT_NE(folder_.Read(".fonts").find("+LiberationSerif-Bold "), std::string::npos) << folder_.Read(".fonts");
+}
+
 TEST_F(Program, HelpVersionAndTheListOfTemplates) {
   const Result help = Run("--help");
   EXPECT_EQ(help.code, 0);

@@ -7,6 +7,7 @@
 namespace pronset {
 
 NameRange OrderedNameRange(std::string first, std::string last) {
+  if (last.empty() || last == " ") last = first;
   NameRange range{host::PcCapitals(std::move(first)), host::PcCapitals(std::move(last))};
   if (range.last < range.first) std::swap(range.first, range.last);
   return range;

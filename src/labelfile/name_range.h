@@ -13,8 +13,9 @@ struct NameRange {
   std::string last;
 };
 
-// The bounds as a range compares them: in capitals, and exchanged when the
-// last comes before the first in byte order.
+// The bounds as a range compares them: a last bound that is empty or a
+// single blank is the first, both in capitals, exchanged when the last
+// comes before the first in byte order.
 NameRange OrderedNameRange(std::string first, std::string last);
 
 // `name` lies between the bounds, both included, compared byte by byte.

@@ -198,6 +198,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         parsed.error = "--range wants two names: --range FROM TO";
         return parsed;
       }
+      if (arguments[i + 1].empty() || arguments[i + 1] == " ") {
+        parsed.error = "--range wants a first name";
+        return parsed;
+      }
       o.range = std::make_pair(arguments[i + 1], arguments[i + 2]);
       i += 2;
       continue;

@@ -59,6 +59,33 @@ TEST_F(Selection, ARangeComparesItsBoundsAsThePrintRangeDoes) {
   EXPECT_EQ(Choose({"S*"}, pronset::OrderedNameRange("SMI", "Z")), (Names{"SMITH.LAB", "SMYTH.LAB"}));
 }
 
+// The label program's print range cases (tests/print/label_range_test.cpp),
+// typed as --range FROM TO, choose the same labels.
+TEST(RangeAsThePrintRange, ChoosesWhatTheLabelProgramPrints) {
+  ScratchFolder folder;
+  for (const char* name : {"A.LAB", "B.LAB", "BA.LAB", "BZ.LAB", "C.LAB", "CA.LAB"}) folder.PutLabel(name, {name});
+  const struct {
+    const char* first;
+    const char* last;
+    Names chosen;
+  } cases[] = {
+      {"B", "", {}},
+      {"B", "C", {"B.LAB", "BA.LAB", "BZ.LAB"}},
+      {"C", "A", {"A.LAB", "B.LAB", "BA.LAB", "BZ.LAB"}},
+      {"b", "c", {"B.LAB", "BA.LAB", "BZ.LAB"}},
+      {"ba.lab", "", {"BA.LAB"}},
+      {"bz.lab", " ", {"BZ.LAB"}},
+      {"C.LABXXXXXXX", "CA.LAB", {"CA.LAB"}},
+      {"D", "Z", {}},
+  };
+  for (const auto& c : cases) {
+    host::DosFiles files(folder.dir());
+    const auto chosen =
+        sheets::ChooseLabelNames(files, {{}, pronset::OrderedNameRange(c.first, c.last)}, [](const std::string&) {});
+    EXPECT_EQ(chosen, c.chosen) << c.first << " to " << c.last;
+  }
+}
+
 TEST_F(Selection, LinesAreReadAsTheLabelProgramWroteThem) {
   folder_.Put("GAP.LAB", "First  \r\n \r\nThird\r\n \r\n \r\nsixth is not read\r\n");
   host::DosFiles files(folder_.dir());

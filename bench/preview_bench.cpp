@@ -49,7 +49,7 @@ void BM_Pdf(benchmark::State& state) {
   const std::string path = "/tmp/preview_bench_" + std::to_string(getpid()) + ".pdf";
   std::int64_t pages = 0;
   for (auto _ : state) {
-    preview::PdfOutput pdf(face.get(), path);
+    preview::PdfOutput pdf({face.get(), nullptr}, path);
     std::string error;
     if (!pdf.Open(error)) state.SkipWithError(error.c_str());
     preview::Interpreter printer(66 * preview::kLineHeight, [&](const preview::Page& page) {
@@ -70,7 +70,7 @@ void BM_Png150(benchmark::State& state) {
   const std::string stream = Stream().substr(0, Stream().size() / 8);  // about 40 pages
   std::int64_t pages = 0;
   for (auto _ : state) {
-    preview::PngOutput png(face.get(), folder, 150);
+    preview::PngOutput png({face.get(), nullptr}, folder, 150);
     std::string error;
     if (!png.Open(error)) state.SkipWithError(error.c_str());
     preview::Interpreter printer(66 * preview::kLineHeight, [&](const preview::Page& page) {

@@ -11,6 +11,7 @@
 #include "pages.h"
 #include "preview/outputs.h"
 #include "render/font_face.h"
+#include "render/paper_surface.h"
 
 namespace preview_tests {
 namespace {
@@ -52,12 +53,9 @@ bool InkInCell(cairo_surface_t* image, const preview::PaperLayout& layout, int r
   const int x1 = static_cast<int>(std::floor(layout.left * scale + (column + 1) * cellWidth - 3));
   const int y0 = static_cast<int>(std::ceil(row * cellHeight + 2));
   const int y1 = static_cast<int>(std::floor((row + 1) * cellHeight - 2));
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
   for (int y = y0; y < y1; ++y) {
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     for (int x = x0; x < x1; ++x) {
-      if (((pixels[x] >> 8) & 0xff) < 192) return true;
+      if (render::GreyAt(image, x, y) < 192) return true;
     }
   }
   return false;
@@ -77,7 +75,7 @@ TEST_P(Ink, LiesInTheCellsThatHoldText) {
   ASSERT_TRUE(face);
   const std::vector<Page> pages = PagesOf(GetParam().stream());
   const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
-  preview::PngOutput output(face.get(), "unused", kDpi);
+  preview::PngOutput output({face.get(), nullptr}, "unused", kDpi);
   cairo_surface_t* image = output.Render(pages[0], layout);
   cairo_surface_flush(image);
   const auto cells = CellsWithText(pages[0]);
@@ -114,14 +112,10 @@ TEST(Ink, BoxLinesJoinAcrossCells) {
   ASSERT_TRUE(face);
   const std::vector<Page> pages = PagesOf("\xda\xc4\xc4\xbf\r\n\xb3  \xb3\r\n\xc0\xc4\xc4\xd9\r\n");
   const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
-  preview::PngOutput output(face.get(), "unused", kDpi);
+  preview::PngOutput output({face.get(), nullptr}, "unused", kDpi);
   cairo_surface_t* image = output.Render(pages[0], layout);
   cairo_surface_flush(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  const auto dark = [&](int x, int y) {
-    return ((reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 8) & 0xff) < 128;
-  };
+  const auto dark = [&](int x, int y) { return render::GreyAt(image, x, y) < 128; };
   const double scale = kDpi / 72.0;
   // Down the middle of the left column, from row 0 to row 2: a line without a gap.
   const int x = static_cast<int>(layout.left * scale + 3.6 * scale);
@@ -146,7 +140,7 @@ TEST(Pdf, KeepsTheTextAndOnePagePerPage) {
   const std::string path = std::string(folder) + "/out.pdf";
   std::string error;
   {
-    preview::PdfOutput pdf(face.get(), path);
+    preview::PdfOutput pdf({face.get(), nullptr}, path);
     ASSERT_TRUE(pdf.Open(error)) << error;
     for (const Page& page : PagesOf(NameListStream(120))) {
       pdf.Add(page, preview::LayoutFor(preview::Paper::kA4, page.length));

@@ -10,6 +10,7 @@
 #include "label_streams.h"
 #include "pages.h"
 #include "preview/outputs.h"
+#include "preview/stock_drawer.h"
 #include "render/font_face.h"
 #include "render/paper_surface.h"
 
@@ -129,6 +130,49 @@ TEST(Ink, BoxLinesJoinAcrossCells) {
   EXPECT_LE(firstDark, static_cast<int>(6 * scale) + 1) << "the corner's line starts in the middle of row 0";
   EXPECT_GE(lastDark, static_cast<int>(30 * scale) - 1) << "and reaches the middle of row 2";
   EXPECT_LE(gaps, 1) << "no gap between the rows, only the end below the corner";
+  cairo_surface_destroy(image);
+}
+
+// Label stock: down a column through the labels, white faces one pitch
+// apart on the grey carrier; down the strip, a tractor hole every half inch.
+TEST(Stock, DrawsTheLabelsAtTheirPitchAndTheHolesDownTheStrips) {
+  render::FontFacePtr face = Font();
+  ASSERT_TRUE(face);
+  constexpr int kPictureDpi = 72;  // a pixel a point
+  preview::Stock stock;
+  ASSERT_TRUE(preview::ReadStock("3.5x15/16-2up", stock));
+  const Page blank;
+  const preview::PaperLayout layout = preview::StockLayout(stock, blank.length);
+  preview::PngOutput output({face.get(), nullptr}, "unused", kPictureDpi);
+  const double webTop = 3 * 72 + 36;  // this page starts half a label down the web
+  cairo_surface_t* image = output.Render(blank, layout, {&stock, webTop});
+  // Where each run of `grey`-ish pixels starts down column x, and how long it is.
+  const auto runs = [&](int x, auto inRun) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < cairo_image_surface_get_height(image); ++y) {
+      if (!inRun(render::GreyAt(image, x, y))) continue;
+      if (found.empty() || found.back().first + found.back().second != y) found.push_back({y, 0});
+      ++found.back().second;
+    }
+    return found;
+  };
+  const auto white = [](unsigned char g) { return g > 250; };
+  for (const int x : {static_cast<int>(layout.left) + 100, static_cast<int>(layout.left + stock.width) + 9 + 100}) {
+    const auto faces = runs(x, white);
+    ASSERT_GE(faces.size(), 10u) << "column " << x;
+    for (std::size_t i = 2; i + 1 < faces.size(); ++i) {
+      EXPECT_NEAR(faces[i].first - faces[i - 1].first, 72, 1) << "a label every inch";
+      EXPECT_NEAR(faces[i].second, 67.5 - 1.2, 1.5) << "15/16 inch high";
+    }
+    EXPECT_LE(faces[0].first, 2) << "the web runs on from the page above: the end of a label, below the perforation";
+    EXPECT_NEAR(faces[1].first, 36, 1);
+  }
+  const auto holes = runs(18, [](unsigned char g) { return g < 120; });
+  ASSERT_GE(holes.size(), 20u);
+  for (std::size_t i = 1; i < holes.size(); ++i) EXPECT_NEAR(holes[i].first - holes[i - 1].first, 36, 1);
+  EXPECT_EQ(runs(static_cast<int>(layout.width) - 18, [](unsigned char g) { return g < 120; }).size(), holes.size())
+      << "holes down both sides";
+  EXPECT_NEAR(layout.width, 72 * (1 + 2 * 0.0625 + 7 + 0.125), 0.01) << "two strips, two labels and the gaps";
   cairo_surface_destroy(image);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -279,6 +280,33 @@ TEST_F(Program, AFailedWriteTellsItsCauseAndLeavesNothing) {
     EXPECT_EQ(r.err, c.message);
     EXPECT_EQ(Files(), (std::vector<std::string>{"LIST"}));
   }
+}
+
+// Where pdftotext finds the first word of a PDF: xMin and yMin in points.
+std::pair<double, double> FirstWordAt(const std::string& pdf) {
+  const std::string command = "pdftotext -bbox '" + pdf + "' - | grep -m1 '<word'";
+  std::string line(512, '\0');
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr || std::fgets(line.data(), static_cast<int>(line.size()), pipe) == nullptr) line.clear();
+  if (pipe != nullptr) pclose(pipe);
+  const auto number = [&](const char* key) {
+    const std::size_t at = line.find(key);
+    return at == std::string::npos ? -1000.0 : std::atof(line.c_str() + at + std::strlen(key));
+  };
+  return {number("xMin=\""), number("yMin=\"")};
+}
+
+TEST_F(Program, TopAndLeftMoveThePageImage) {
+  Put("PRINT", CurrentLabelStream(1, false, 1));
+  ASSERT_EQ(RunProgram("PRINT -o plain.pdf").code, 0);
+  ASSERT_EQ(RunProgram("PRINT -o moved.pdf --left 10 --top 0.25in").code, 0);
+  ASSERT_EQ(RunProgram("PRINT -o back.pdf --left -4mm --top=2").code, 0);
+  const auto plain = FirstWordAt(Path("plain.pdf")), moved = FirstWordAt(Path("moved.pdf")),
+             back = FirstWordAt(Path("back.pdf"));
+  EXPECT_NEAR(moved.first - plain.first, 10 * 72 / 25.4, 0.05);
+  EXPECT_NEAR(moved.second - plain.second, 18, 0.05);
+  EXPECT_NEAR(back.first - plain.first, -4 * 72 / 25.4, 0.05);
+  EXPECT_NEAR(back.second - plain.second, 2 * 72 / 25.4, 0.05);
 }
 
 struct FailureCase {

@@ -40,7 +40,9 @@ bool ReadPaper(const std::string& text, Paper& paper) {
 
 // Applies option `name` with `value`; an error text when it does not fit.
 std::string Apply(const std::string& name, const std::string& value, Options& o) {
-  if (name == "-o" || name == "--output") {
+  if ((name == "-o" || name == "--output" || name == "--png") && value.empty()) {
+    return name + " wants a name, not an empty one";
+  } else if (name == "-o" || name == "--output") {
     o.pdf = value;
   } else if (name == "--png") {
     o.pngFolder = value;
@@ -125,6 +127,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     return parsed;
   }
   o.input = files[0];
+  if (o.input.empty()) {
+    parsed.error = "an empty input file name given";
+    return parsed;
+  }
   if (o.pdf.empty() && o.pngFolder.empty()) {
     if (o.input == "-") {
       parsed.error = "reading standard input needs -o FILE or --png DIR";
@@ -155,7 +161,8 @@ std::string UsageText() {
          "  -h, --help            show this help\n"
          "  --version             show the version\n"
          "\n"
-         "Print on any printer: pronset4-preview PRINT && lp PRINT.pdf\n";
+         "Print on any printer: pronset4-preview PRINT && lp PRINT.pdf\n"
+         "(a laser printer that cannot print in the outer 4 mm: add --left 4 --top 4)\n";
 }
 
 }  // namespace preview

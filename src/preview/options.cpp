@@ -79,7 +79,15 @@ bool TakesValue(const std::string& name) {
 
 }  // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+// A usage error stays on one line whatever the arguments it quotes hold.
+static std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return text;
+}
+
+static ParsedOptions Parse(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
   Options& o = parsed.options;
   std::vector<std::string> files;
@@ -138,6 +146,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     }
     o.pdf = o.input + ".pdf";
   }
+  return parsed;
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  ParsedOptions parsed = Parse(arguments);
+  parsed.error = OneLine(parsed.error);
   return parsed;
 }
 

@@ -117,23 +117,23 @@ TEST_P(BadOptions, AreRefusedNamingTheOption) { EXPECT_EQ(ParseOptions(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
-    testing::Values(BadCase{{"--frobnicate", "F"}, "unknown option '--frobnicate'"},
-                    BadCase{{"-x", "F"}, "unknown option '-x'"},
-                    BadCase{{"F", "--dpi"}, "option '--dpi' needs a value"},
-                    BadCase{{"--dpi", "9", "F"}, "--dpi wants a number from 10 to 1200, not '9'"},
-                    BadCase{{"--dpi", "15x", "F"}, "--dpi wants a number from 10 to 1200, not '15x'"},
-                    BadCase{{"--pages", "5-2", "F"}, "--pages wants A-B or N, not '5-2'"},
-                    BadCase{{"--pages", "0-2", "F"}, "--pages wants A-B or N, not '0-2'"},
-                    BadCase{{"--pages", "a", "F"}, "--pages wants A-B or N, not 'a'"},
-                    BadCase{{"--paper", "legal", "F"}, "--paper wants letter, a4 or fanfold, not 'legal'"},
-                    BadCase{{"--lines", "0", "F"}, "--lines wants a number from 1 to 127, not '0'"},
-                    BadCase{{}, "no input file given"}, BadCase{{"A", "B"}, "more than one input file given"},
-                    BadCase{{"-"}, "reading standard input needs -o FILE or --png DIR"},
-                    BadCase{{"--job", "0", "F"}, "--job wants N, A-B or last, not '0'"},
-                    BadCase{{"--top", "120", "F"}, "--top wants a length in mm (or with in) up to 100 mm, not '120'"},
-                    BadCase{{"--left", "1ft", "F"}, "--left wants a length in mm (or with in) up to 100 mm, not '1ft'"},
-                    BadCase{{"-o", "", "F"}, "-o wants a name, not an empty one"},
-                    BadCase{{""}, "an empty input file name given"}));
+    testing::Values(
+        BadCase{{"--frobnicate", "F"}, "unknown option '--frobnicate'"}, BadCase{{"-x", "F"}, "unknown option '-x'"},
+        BadCase{{"F", "--dpi"}, "option '--dpi' needs a value"},
+        BadCase{{"--dpi", "9", "F"}, "--dpi wants a number from 10 to 1200, not '9'"},
+        BadCase{{"--dpi", "15x", "F"}, "--dpi wants a number from 10 to 1200, not '15x'"},
+        BadCase{{"--pages", "5-2", "F"}, "--pages wants A-B or N, not '5-2'"},
+        BadCase{{"--pages", "0-2", "F"}, "--pages wants A-B or N, not '0-2'"},
+        BadCase{{"--pages", "a", "F"}, "--pages wants A-B or N, not 'a'"},
+        BadCase{{"--paper", "legal", "F"}, "--paper wants letter, a4 or fanfold, not 'legal'"},
+        BadCase{{"--lines", "0", "F"}, "--lines wants a number from 1 to 127, not '0'"},
+        BadCase{{}, "no input file given"}, BadCase{{"A", "B"}, "more than one input file given"},
+        BadCase{{"-"}, "reading standard input needs -o FILE or --png DIR"},
+        BadCase{{"--job", "0", "F"}, "--job wants N, A-B or last, not '0'"},
+        BadCase{{"--top", "120", "F"}, "--top wants a length in mm (or with in) up to 100 mm, not '120'"},
+        BadCase{{"--left", "1ft", "F"}, "--left wants a length in mm (or with in) up to 100 mm, not '1ft'"},
+        BadCase{{"-o", "", "F"}, "-o wants a name, not an empty one"}, BadCase{{""}, "an empty input file name given"},
+        BadCase{{"--paper", "a4\nsecond line", "F"}, "--paper wants letter, a4 or fanfold, not 'a4?second line'"}));
 
 }  // namespace
 }  // namespace preview_tests

@@ -23,7 +23,7 @@ bool PdfOutput::Open(std::string& error) { return document_.Open(error); }
 
 void PdfOutput::Add(const Page& page, const PaperLayout& layout, const Backdrop& backdrop) {
   cairo_t* cr = document_.BeginPage(layout.width, layout.height);
-  DrawBackdrop(cr, layout, backdrop);
+  if (backdrop.stock != nullptr) stock_.Draw(cr, *backdrop.stock, layout.height, backdrop.webTop);
   drawer_.Draw(cr, page, layout);
   document_.EndPage();
 }

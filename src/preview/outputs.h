@@ -9,6 +9,7 @@
 
 #include "preview/page_drawer.h"
 #include "preview/stock.h"
+#include "preview/stock_drawer.h"
 #include "render/pdf_document.h"
 #include "render/png_pages.h"
 
@@ -41,6 +42,7 @@ class PdfOutput {
  private:
   PageDrawer drawer_;
   render::PdfDocument document_;
+  StockPainter stock_;
 };
 
 class PngOutput {

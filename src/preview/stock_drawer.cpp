@@ -102,4 +102,31 @@ void DrawStock(cairo_t* cr, const Stock& stock, double height, double webTop) {
   cairo_restore(cr);
 }
 
+StockPainter::~StockPainter() {
+  for (const Drawing& drawing : drawings_) cairo_surface_destroy(drawing.recording);
+}
+
+void StockPainter::Draw(cairo_t* cr, const Stock& stock, double height, double webTop) {
+  const double labelPhase = std::fmod(webTop, stock.pitch), holePhase = std::fmod(webTop, kHolePitch);
+  const auto same = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+  cairo_surface_t* recording = nullptr;
+  for (const Drawing& drawing : drawings_) {
+    if (same(drawing.height, height) && same(drawing.labelPhase, labelPhase) && same(drawing.holePhase, holePhase))
+      recording = drawing.recording;
+  }
+  if (recording == nullptr) {
+    if (drawings_.size() >= kMaxDrawings) return DrawStock(cr, stock, height, webTop);
+    const cairo_rectangle_t extents{0, 0, CarrierWidth(stock), height};
+    recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
+    cairo_t* record = cairo_create(recording);
+    DrawStock(record, stock, height, webTop);
+    cairo_destroy(record);
+    drawings_.push_back({height, labelPhase, holePhase, recording});
+  }
+  cairo_save(cr);
+  cairo_set_source_surface(cr, recording, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace preview

@@ -83,6 +83,10 @@ void RemoveOutputsOnSignals(const std::string& program) {
   for (int s = 0; s < 3; ++s) {
     const std::string line = program + ": stopped by SIG" + sigabbrev_np(kSignals[s]) + "; unfinished output removed\n";
     std::strncpy(lines[s], line.c_str(), sizeof lines[s] - 1);
+    // A signal the caller ignores (nohup's SIGHUP, SIGINT for a job in the
+    // background of a script) stays ignored.
+    struct sigaction before {};
+    if (sigaction(kSignals[s], nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaction(kSignals[s], &action, nullptr);
   }
   signal(SIGXFSZ, SIG_IGN);

@@ -7,7 +7,8 @@
 
 namespace render {
 
-// Installs the handlers; `program` begins the line they print. Also makes
+// Installs the handlers, but for signals already ignored (nohup's SIGHUP);
+// `program` begins the line they print. Also makes
 // a write past the file size limit fail with EFBIG (SIGXFSZ ignored), so
 // that the failure is told and cleaned up instead of killing the program.
 void RemoveOutputsOnSignals(const std::string& program);

@@ -176,6 +176,63 @@ TEST(Stock, DrawsTheLabelsAtTheirPitchAndTheHolesDownTheStrips) {
   cairo_surface_destroy(image);
 }
 
+// A bit image: a dot where each pin struck, none where it did not.
+TEST(Ink, BitImageDotsStandWhereThePinsStruck) {
+  render::FontFacePtr face = Font();
+  ASSERT_TRUE(face);
+  // ESC K, 60 dpi: columns of all eight pins, none, the top pin alone.
+  const std::vector<Page> pages = PagesOf(std::string("\x1bK\x03\x00\xff\x00\x80", 7));
+  const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
+  constexpr int kFine = 720;  // ten pixels a point
+  preview::PngOutput output({face.get(), nullptr}, "unused", kFine);
+  cairo_surface_t* image = output.Render(pages[0], layout);
+  const auto dark = [&](double xPoints, double yPoints) {
+    return render::GreyAt(image, static_cast<int>(xPoints * 10), static_cast<int>(yPoints * 10)) < 128;
+  };
+  const double column = 72.0 / 60;  // points between columns
+  const double x0 = layout.left + column / 2;
+  for (int pin = 0; pin < 8; ++pin) {
+    EXPECT_TRUE(dark(x0, pin + 0.5)) << "column 1, pin " << pin;
+    EXPECT_FALSE(dark(x0 + column, pin + 0.5)) << "column 2, pin " << pin;
+    EXPECT_EQ(dark(x0 + 2 * column, pin + 0.5), pin == 0) << "column 3, pin " << pin;
+  }
+  EXPECT_FALSE(dark(x0, 8.6)) << "eight pins, 1/72 inch apart";
+  cairo_surface_destroy(image);
+}
+
+// NLQ text is set in Liberation Mono, with the draft face for what it lacks.
+TEST(Pdf, LetterQualityTextHasAFaceOfItsOwn) {
+  std::string note, error;
+  render::FontFacePtr draft = render::FindMonospaceFont(note, error);
+  render::FontFacePtr nlq = render::FindFont({"Liberation Mono", "monospace", "fonts-liberation2"}, note, error);
+  ASSERT_TRUE(draft && nlq) << error;
+  ASSERT_EQ(note, "") << "Liberation Mono is installed (fonts-liberation2)";
+  char folder[] = "/tmp/preview-nlq-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const auto fontsOf = [&](const std::string& stream) {
+    const std::string path = std::string(folder) + "/out.pdf";
+    std::string failure;
+    preview::PdfOutput pdf({draft.get(), nlq.get()}, path);
+    EXPECT_TRUE(pdf.Open(failure)) << failure;
+    for (const Page& page : PagesOf(stream)) pdf.Add(page, preview::LayoutFor(preview::Paper::kFanfold, page.length));
+    EXPECT_TRUE(pdf.Close(failure)) << failure;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::remove(path.c_str());
+    return bytes.str();
+  };
+  const std::string draftOnly = fontsOf("Draft\r\n");
+  EXPECT_EQ(draftOnly.find("LiberationMono"), std::string::npos);
+  const std::string nlqOnly = fontsOf("\x1bx\x01NLQ text\r\n");
+  EXPECT_NE(nlqOnly.find("LiberationMono"), std::string::npos) << "NLQ text in Liberation Mono";
+  EXPECT_EQ(nlqOnly.find("DejaVuSansMono"), std::string::npos);
+  const std::string both = fontsOf("\x1bx\x01NLQ\r\n\x1bx0Draft\r\n");
+  EXPECT_NE(both.find("LiberationMono"), std::string::npos);
+  EXPECT_NE(both.find("DejaVuSansMono"), std::string::npos) << "and draft text after ESC x 0 in its own";
+  rmdir(folder);
+}
+
 TEST(Pdf, KeepsTheTextAndOnePagePerPage) {
   render::FontFacePtr face = Font();
   ASSERT_TRUE(face);

@@ -1,8 +1,13 @@
 // The pronset4-preview program run as a user runs it: exit codes,
 // messages, and the files it leaves.
 #include <dirent.h>
+#include <fcntl.h>
+#include <glob.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -237,6 +242,42 @@ TEST_F(Program, RendersTheJobsAskedFor) {
   EXPECT_EQ(beyond.err, "pronset4-preview: --job 5: PORT has 4 jobs\n");
 }
 
+// Starts the program in `dir` with `arguments`, its standard error into
+// err.txt, with the signals' default actions (a shell's background job
+// would ignore SIGINT); returns its process id.
+pid_t StartProgram(const std::string& dir, const std::vector<std::string>& arguments) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (dir + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  std::vector<std::string> words{PREVIEW_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, PREVIEW_BINARY, &files, &attributes, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  return pid;
+}
+
+// Whether a path matches `pattern` (a glob).
+bool Matches(const std::string& pattern) {
+  glob_t found{};
+  const bool any = glob(pattern.c_str(), 0, nullptr, &found) == 0 && found.gl_pathc > 0;
+  globfree(&found);
+  return any;
+}
+
 // A run stopped by a signal once it has made its unfinished output (a path
 // matching `made` shows): the exit code a shell expects, one line, and
 // nothing left behind.
@@ -245,24 +286,31 @@ TEST_F(Program, AStopBySignalRemovesTheUnfinishedOutput) {
   for (int i = 0; i < 400000; ++i) lines += "line " + std::to_string(i) + "\r\n";
   Put("BIG", lines);
   struct {
-    const char* signal;
-    int code;
-    std::string arguments, made;
-  } cases[] = {{"TERM", 143, "-o out.pdf", "out.pdf.*"},
-               {"INT", 130, "--png pics --dpi 20", "pics/.pronset4-preview-*/page-0002.png"},
-               {"HUP", 129, "--png pics --dpi 20 -o out.pdf", "pics/.pronset4-preview-*/page-0002.png"}};
+    int signal;
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string made;
+  } cases[] = {{SIGTERM, "SIGTERM", {"-o", "out.pdf", "BIG"}, "out.pdf.*"},
+               {SIGINT, "SIGINT", {"--png", "pics", "--dpi", "20", "BIG"}, "pics/.pronset4-preview-*/page-0002.png"},
+               {SIGHUP,
+                "SIGHUP",
+                {"--png", "pics", "--dpi", "20", "-o", "out.pdf", "BIG"},
+                "pics/.pronset4-preview-*/page-0002.png"}};
   for (const auto& c : cases) {
-    const std::string script = "cd '" + dir_ + "' && { " + PREVIEW_BINARY + " " + c.arguments +
-                               " BIG 2>err.txt & pid=$!; for i in $(seq 1 1000); do ls " + c.made +
-                               " >/dev/null 2>&1 && break; sleep 0.01; done; sleep 0.1; kill -" + c.signal +
-                               " $pid; wait $pid; echo $? >code.txt; }";
-    ASSERT_EQ(std::system(script.c_str()), 0);
-    EXPECT_EQ(ReadAll(Path("code.txt")), std::to_string(c.code) + "\n") << c.signal;
+    const pid_t pid = StartProgram(dir_, c.arguments);
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 2000 && !Matches(Path(c.made)); ++i) usleep(5000);
+    EXPECT_TRUE(Matches(Path(c.made))) << c.name << ": the run made its output";
+    usleep(50000);
+    kill(pid, c.signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal) << c.name;
     EXPECT_EQ(ReadAll(Path("err.txt")),
-              std::string("pronset4-preview: stopped by SIG") + c.signal + "; unfinished output removed\n");
-    std::remove(Path("code.txt").c_str());
+              std::string("pronset4-preview: stopped by ") + c.name + "; unfinished output removed\n");
     std::remove(Path("err.txt").c_str());
-    EXPECT_EQ(Files(), (std::vector<std::string>{"BIG"})) << c.signal << ": nothing left of the run";
+    EXPECT_EQ(Files(), (std::vector<std::string>{"BIG"})) << c.name << ": nothing left of the run";
   }
 }
 

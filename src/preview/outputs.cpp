@@ -3,24 +3,35 @@
 #include <cstdio>
 
 #include "preview/options.h"
+#include "preview/stock_drawer.h"
 #include "render/paper_surface.h"
 
 namespace preview {
 
-PdfOutput::PdfOutput(cairo_font_face_t* face, const std::string& path)
-    : drawer_(face, 1.0, true), document_(path, kProgramName) {}
+namespace {
+
+void DrawBackdrop(cairo_t* cr, const PaperLayout& layout, const Backdrop& backdrop) {
+  if (backdrop.stock != nullptr) DrawStock(cr, *backdrop.stock, layout.height, backdrop.webTop);
+}
+
+}  // namespace
+
+PdfOutput::PdfOutput(Faces faces, const std::string& path)
+    : drawer_(faces.draft, faces.letterQuality, 1.0, true), document_(path, kProgramName) {}
 
 bool PdfOutput::Open(std::string& error) { return document_.Open(error); }
 
-void PdfOutput::Add(const Page& page, const PaperLayout& layout) {
-  drawer_.Draw(document_.BeginPage(layout.width, layout.height), page, layout);
+void PdfOutput::Add(const Page& page, const PaperLayout& layout, const Backdrop& backdrop) {
+  cairo_t* cr = document_.BeginPage(layout.width, layout.height);
+  if (backdrop.stock != nullptr) stock_.Draw(cr, *backdrop.stock, layout.height, backdrop.webTop);
+  drawer_.Draw(cr, page, layout);
   document_.EndPage();
 }
 
 bool PdfOutput::Close(std::string& error) { return document_.Close(error); }
 
-PngOutput::PngOutput(cairo_font_face_t* face, const std::string& folder, int dpi)
-    : drawer_(face, dpi / 72.0, false), pages_(folder, kProgramName, dpi), dpi_(dpi) {}
+PngOutput::PngOutput(Faces faces, const std::string& folder, int dpi)
+    : drawer_(faces.draft, faces.letterQuality, dpi / 72.0, false), pages_(folder, kProgramName, dpi), dpi_(dpi) {}
 
 std::string PngOutput::NameOf(int pageNumber) {
   char name[32];
@@ -30,17 +41,21 @@ std::string PngOutput::NameOf(int pageNumber) {
 
 bool PngOutput::Open(std::string& error) { return pages_.Open(error); }
 
-cairo_surface_t* PngOutput::Render(const Page& page, const PaperLayout& layout) {
+cairo_surface_t* PngOutput::Render(const Page& page, const PaperLayout& layout, const Backdrop& backdrop) {
   cairo_surface_t* surface = render::CreatePaper(render::PngPages::PixelsOf(layout.width, dpi_),
                                                  render::PngPages::PixelsOf(layout.height, dpi_));
   cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, dpi_ / 72.0, dpi_ / 72.0);
+  DrawBackdrop(cr, layout, backdrop);
   drawer_.Draw(cr, page, layout);
   cairo_destroy(cr);
   return surface;
 }
 
-bool PngOutput::Add(const Page& page, const PaperLayout& layout, std::string& error) {
-  drawer_.Draw(pages_.BeginPage(layout.width, layout.height), page, layout);
+bool PngOutput::Add(const Page& page, const PaperLayout& layout, std::string& error, const Backdrop& backdrop) {
+  cairo_t* cr = pages_.BeginPage(layout.width, layout.height);
+  DrawBackdrop(cr, layout, backdrop);
+  drawer_.Draw(cr, page, layout);
   return pages_.EndPage(NameOf(page.number), error);
 }
 

@@ -5,39 +5,60 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "preview/page_drawer.h"
+#include "preview/stock.h"
+#include "preview/stock_drawer.h"
 #include "render/pdf_document.h"
 #include "render/png_pages.h"
 
 namespace preview {
 
+// What lies behind the text of a page: label stock, or blank paper.
+struct Backdrop {
+  const Stock* stock = nullptr;
+  double webTop = 0;  // points down the web to the page's top
+};
+
+// The typefaces of the pages: draft, and NLQ (null: the draft face).
+struct Faces {
+  cairo_font_face_t* draft = nullptr;
+  cairo_font_face_t* letterQuality = nullptr;
+};
+
 class PdfOutput {
  public:
-  PdfOutput(cairo_font_face_t* face, const std::string& path);
+  // `path` "-": standard output.
+  PdfOutput(Faces faces, const std::string& path);
 
+  // Files it must not replace (the input).
+  void Protect(const std::vector<host::FileIdentity>& files) { document_.Protect(files); }
   bool Open(std::string& error);
-  void Add(const Page& page, const PaperLayout& layout);
+  void Add(const Page& page, const PaperLayout& layout, const Backdrop& backdrop = {});
   // Finishes the document and gives it its name.
   bool Close(std::string& error);
 
  private:
   PageDrawer drawer_;
   render::PdfDocument document_;
+  StockPainter stock_;
 };
 
 class PngOutput {
  public:
-  PngOutput(cairo_font_face_t* face, const std::string& folder, int dpi);
+  PngOutput(Faces faces, const std::string& folder, int dpi);
 
+  // Files it must not replace (the input).
+  void Protect(const std::vector<host::FileIdentity>& files) { pages_.Protect(files); }
   bool Open(std::string& error);
-  bool Add(const Page& page, const PaperLayout& layout, std::string& error);
+  bool Add(const Page& page, const PaperLayout& layout, std::string& error, const Backdrop& backdrop = {});
   // Moves the pictures written into the folder.
   bool Close(std::string& error);
 
   // The page drawn at this output's resolution, onto a surface of its own
   // (which the caller destroys): for looking at the pixels.
-  cairo_surface_t* Render(const Page& page, const PaperLayout& layout);
+  cairo_surface_t* Render(const Page& page, const PaperLayout& layout, const Backdrop& backdrop = {});
 
   static std::string NameOf(int pageNumber);
 

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-#include <vector>
+
+#include "render/removal_on_signal.h"
 
 namespace render {
 
@@ -26,19 +28,33 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
+std::string AtomicFile::Name() const { return ToStandardOutput() ? "standard output" : path_; }
+
 bool AtomicFile::Open(std::string& error) {
-  std::string name = path_ + ".XXXXXX";
-  std::vector<char> buffer(name.begin(), name.end());
-  buffer.push_back('\0');
-  const int fd = mkstemp(buffer.data());
-  if (fd < 0) {
-    error = "cannot write " + path_ + ": " + std::strerror(errno);
+  const auto fail = [&](std::string_view reason) {
+    error = "cannot write " + Name() + ": " + std::string(reason);
     return false;
+  };
+  writeError_ = 0;
+  if (ToStandardOutput()) {
+    struct stat info {};
+    const bool stated = fstat(STDOUT_FILENO, &info) == 0 && S_ISREG(info.st_mode);
+    const host::FileIdentity identity{info.st_dev, info.st_ino};
+    if (stated && std::find(protected_.begin(), protected_.end(), identity) != protected_.end()) {
+      return fail(host::RefusalReason(host::TargetRefusal::ProtectedFile));
+    }
+    file_ = stdout;
+    return true;
   }
-  temporary_ = buffer.data();
+  const host::TargetRefusal refusal = host::CheckOutputTarget(path_, protected_);
+  if (refusal != host::TargetRefusal::None) return fail(host::RefusalReason(refusal));
+  std::string name = path_ + ".XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return fail(std::strerror(errno));
+  temporary_ = name;
+  removal_ = RegisterForRemoval(temporary_, Removal::kFile);
   UsualPermissions(fd);
   file_ = fdopen(fd, "wb");
-  writeError_ = 0;
   return true;
 }
 
@@ -50,35 +66,35 @@ bool AtomicFile::Write(const void* data, std::size_t length) {
 }
 
 bool AtomicFile::Commit(std::string& error) {
-  if (file_ == nullptr) {
-    error = "cannot write " + path_ + ": " + std::strerror(writeError_ != 0 ? writeError_ : EBADF);
-    return false;
-  }
-  errno = 0;
-  bool done = std::fflush(file_) == 0 && writeError_ == 0 && fsync(fileno(file_)) == 0;
-  int cause = writeError_ != 0 ? writeError_ : errno;
-  if (std::fclose(file_) != 0 && done) {
-    done = false;
-    cause = errno;
-  }
-  file_ = nullptr;
-  if (done && std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    done = false;
-    cause = errno;
-  }
-  if (!done) {
-    error = "cannot write " + path_ + ": " + std::strerror(cause != 0 ? cause : EIO);
+  const auto fail = [&](int cause) {
+    error = "cannot write " + Name() + ": " + std::strerror(cause != 0 ? cause : EIO);
     Discard();
     return false;
+  };
+  if (file_ == nullptr) return fail(writeError_ != 0 ? writeError_ : EBADF);
+  errno = 0;
+  if (std::fflush(file_) != 0 && writeError_ == 0) writeError_ = errno;
+  if (ToStandardOutput()) {
+    file_ = nullptr;
+    return writeError_ == 0 || fail(writeError_);
   }
+  if (writeError_ == 0 && fsync(fileno(file_)) != 0) writeError_ = errno;
+  if (std::fclose(file_) != 0 && writeError_ == 0) writeError_ = errno;
+  file_ = nullptr;
+  if (writeError_ == 0 && std::rename(temporary_.c_str(), path_.c_str()) != 0) writeError_ = errno;
+  if (writeError_ != 0) return fail(writeError_);
+  UnregisterRemoval(removal_);
+  removal_ = -1;
   temporary_.clear();
   return true;
 }
 
 void AtomicFile::Discard() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ != nullptr && !ToStandardOutput()) std::fclose(file_);
   file_ = nullptr;
   if (!temporary_.empty()) std::remove(temporary_.c_str());
+  UnregisterRemoval(removal_);
+  removal_ = -1;
   temporary_.clear();
 }
 

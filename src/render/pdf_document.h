@@ -1,9 +1,11 @@
 #pragma once
 // A PDF document drawn page by page with cairo into an AtomicFile: pages
-// stream out as they are finished, so memory stays flat however many.
+// stream out as they are finished, so memory stays flat however many. The
+// path "-" writes the document to standard output.
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "render/atomic_file.h"
 
@@ -17,6 +19,8 @@ class PdfDocument {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
+  // Files the document must not replace (the input, say).
+  void Protect(const std::vector<host::FileIdentity>& files) { file_.Protect(files); }
   // Starts the document; false with `error` ("cannot write PATH: reason").
   bool Open(std::string& error);
   // A new page of `width` x `height` points; draw on the context returned

@@ -1,9 +1,12 @@
 #pragma once
 // Pages drawn as grey PNG pictures into a folder (NAME.png each), through
-// a StagingFolder: the pictures appear only when all are written.
+// a StagingFolder: the pictures appear only when all are written. A page
+// is drawn on one byte a pixel (paper_surface.h), so that even a page at
+// 1200 dpi fits in memory.
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "render/staging_folder.h"
 
@@ -17,6 +20,8 @@ class PngPages {
   PngPages(const PngPages&) = delete;
   PngPages& operator=(const PngPages&) = delete;
 
+  // Files the pictures must not replace (the input, say).
+  void Protect(const std::vector<host::FileIdentity>& files) { staging_.Protect(files); }
   // Makes the folder when it is missing; false with `error`.
   bool Open(std::string& error);
   // A blank page of `width` x `height` points as a picture at this

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "render/removal_on_signal.h"
+
 namespace render {
 
 StagingFolder::StagingFolder(std::string folder, std::string program)
@@ -19,6 +21,7 @@ StagingFolder::~StagingFolder() { Discard(); }
 bool StagingFolder::Open(std::string& error) {
   if (mkdir(folder_.c_str(), 0777) == 0) {
     madeFolder_ = true;
+    folderRemoval_ = RegisterForRemoval(folder_, Removal::kEmptyFolder);
   } else if (errno != EEXIST) {
     error = "cannot write " + folder_ + ": " + std::strerror(errno);
     return false;
@@ -30,10 +33,19 @@ bool StagingFolder::Open(std::string& error) {
     return false;
   }
   staging_ = name;
+  stagingRemoval_ = RegisterForRemoval(staging_, Removal::kFolderAndFiles);
   return true;
 }
 
 bool StagingFolder::Commit(std::string& error) {
+  for (const std::string& name : kept_) {
+    const std::string to = folder_ + "/" + name;
+    const host::TargetRefusal refusal = host::CheckOutputTarget(to, protected_);
+    if (refusal != host::TargetRefusal::None) {
+      error = "cannot write " + to + ": " + std::string(host::RefusalReason(refusal));
+      return false;
+    }
+  }
   for (const std::string& name : kept_) {
     const std::string to = folder_ + "/" + name;
     if (std::rename(PathOf(name).c_str(), to.c_str()) != 0) {
@@ -43,6 +55,8 @@ bool StagingFolder::Commit(std::string& error) {
   }
   kept_.clear();
   madeFolder_ = false;
+  UnregisterRemoval(folderRemoval_);
+  folderRemoval_ = -1;
   Discard();
   return true;
 }
@@ -51,8 +65,12 @@ void StagingFolder::Discard() {
   kept_.clear();
   if (!staging_.empty()) RemoveFolderAndFiles(staging_);
   staging_.clear();
+  UnregisterRemoval(stagingRemoval_);
+  stagingRemoval_ = -1;
   if (madeFolder_) rmdir(folder_.c_str());  // made for files that never came
   madeFolder_ = false;
+  UnregisterRemoval(folderRemoval_);
+  folderRemoval_ = -1;
 }
 
 void RemoveFolderAndFiles(const std::string& folder) {

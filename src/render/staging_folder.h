@@ -1,9 +1,12 @@
 #pragma once
 // Files for one folder, written first into a hidden folder inside it and
 // moved to their names only when all are complete: a failure leaves the
-// folder as it was (and removes it if this run made it).
+// folder as it was (and removes it if this run made it), and so does a
+// stop by signal (removal_on_signal.h).
 #include <string>
 #include <vector>
+
+#include "host/output_target.h"
 
 namespace render {
 
@@ -15,6 +18,8 @@ class StagingFolder {
   StagingFolder(const StagingFolder&) = delete;
   StagingFolder& operator=(const StagingFolder&) = delete;
 
+  // Files the output must not replace (the input, say): Commit refuses them.
+  void Protect(const std::vector<host::FileIdentity>& files) { protected_ = files; }
   // Makes the folder when it is missing, and the hidden one inside it;
   // false with `error` ("cannot write FOLDER: reason").
   bool Open(std::string& error);
@@ -22,7 +27,9 @@ class StagingFolder {
   std::string PathOf(const std::string& name) const { return staging_ + "/" + name; }
   // `name` is complete: Commit moves it into the folder.
   void Keep(const std::string& name) { kept_.push_back(name); }
-  // Moves the kept files into the folder, replacing files of their names.
+  // Moves the kept files into the folder, replacing files of their names,
+  // once every name has passed the suite's rule for output files
+  // (output_target.h): all of them or none.
   bool Commit(std::string& error);
   // Removes the hidden folder with everything in it, and the folder when
   // this run made it.
@@ -36,6 +43,9 @@ class StagingFolder {
   std::string staging_;
   bool madeFolder_ = false;
   std::vector<std::string> kept_;
+  std::vector<host::FileIdentity> protected_;
+  int folderRemoval_ = -1;  // slots for removal on a signal
+  int stagingRemoval_ = -1;
 };
 
 // Removes the files in `folder` (one level, no subfolders) and the folder.

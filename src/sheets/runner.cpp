@@ -11,7 +11,7 @@
 #include "host/dos_files.h"
 #include "labelfile/label_format.h"
 #include "render/font_face.h"
-#include "render/stop_signals.h"
+#include "render/removal_on_signal.h"
 #include "sheets/cairo_measure.h"
 #include "sheets/calibration_store.h"
 #include "sheets/label_selection.h"
@@ -133,17 +133,12 @@ bool FindFonts(const std::string& family, const Messages& messages, Fonts& fonts
   return fonts.bold != nullptr;
 }
 
-// Writes the pages, page by page; ends the program by a stop signal after
-// discarding what was begun.
+// Writes the pages, page by page.
 int WritePages(const Options& o, const Messages& messages, const std::function<int(PageOutputs&, std::string&)>& lay) {
   PageOutputs outputs(o.pdf, o.pngFolder, o.dpi);
   std::string error;
   if (!outputs.Open(error)) return messages.Fail(error);
   const int pages = lay(outputs, error);
-  if (render::StopSignal() != 0) {
-    outputs.Discard();
-    render::EndByStopSignal();
-  }
   if (pages < 0 || !outputs.Close(error)) return messages.Fail(error);
   return kExitDone;
 }
@@ -178,7 +173,7 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
       failed = !outputs.AddPage(
           page.number, sheet.paperWidth, sheet.paperHeight,
           [&](cairo_t* cr) { drawer.DrawPage(cr, sheet, page, o.outline); }, error);
-      return !failed && render::StopSignal() == 0;
+      return !failed;
     });
     return failed ? -1 : pages;
   });
@@ -233,7 +228,7 @@ int RunSheets(const Options& o, std::ostream& out, std::ostream& messageStream) 
   if (!ChosenCalibration(o, messages, calibration, error)) return messages.Fail(error);
   Fonts fonts;
   if (!FindFonts(o.font, messages, fonts, error)) return messages.Fail(error);
-  render::CatchStopSignals();
+  render::RemoveOutputsOnSignals(kProgramName);
   if (o.task == Task::Calibrate) return CalibrationRun(o, *sheet, calibration, fonts, messages);
   return LabelsRun(o, *sheet, calibration, fonts, messages);
 }

@@ -181,9 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                              "JONES: no such label file\npronset4-sheets: no labels to print"},
                     BadInput{"NoTemplate", "SMITH", 2, "no template given"},
                     BadInput{"NoSuchDirectory", "-t 5160 -d nowhere", 1, "cannot read the labels of nowhere: "},
-                    BadInput{"OutputIsAFolder", "-t 5160 -o folder.pdf", 1, "will not write folder.pdf: "},
-                    BadInput{"OutputIsReadOnly", "-t 5160 -o locked.pdf", 1, "will not write locked.pdf: "},
-                    BadInput{"OutputIsALabel", "-t 5160 -o SMITH.LAB", 1, "will not write SMITH.LAB: "},
+                    BadInput{"OutputIsAFolder", "-t 5160 -o folder.pdf", 1, "cannot write folder.pdf: "},
+                    BadInput{"OutputIsReadOnly", "-t 5160 -o locked.pdf", 1, "cannot write locked.pdf: "},
+                    BadInput{"OutputIsALabel", "-t 5160 -o SMITH.LAB", 1, "cannot write SMITH.LAB: "},
                     BadInput{"FirstBeyondTheSheet", "-t 5163 --first 11", 2, "--first 11: Avery 5163 has 10 labels"},
                     BadInput{"CopiesOutOfRange", "-t 5160 --copies 201", 2, "--copies wants a number from 1 to 200"},
                     BadInput{"UnknownPrinter", "-t 5160 --printer nosuch", 1, "no calibration stored for printer"}),
@@ -208,7 +208,8 @@ TEST_F(Program, UnreadableLabelsAreNamedAndSkipped) {
 TEST_F(Program, ASignalLeavesNothingHalfWritten) {
   PutLabels(899);
   for (const char* signal : {"TERM", "INT", "HUP"}) {
-    folder_.Put(".run", std::string("cd '") + folder_.dir() +
+    // Job control on: a job in the background takes SIGINT, as one started from a terminal does.
+    folder_.Put(".run", std::string("set -m; cd '") + folder_.dir() +
                             "' && { " SHEETS_BINARY " -t L7160 --copies 200 2>/dev/null & pid=$!; sleep 0.4; kill -" +
                             signal + " $pid; wait $pid; echo $? >.code; }\n");
     std::system(("bash '" + folder_.Path(".run") + "'").c_str());

@@ -4,19 +4,23 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::size_t g_liveBytes = 0;
-std::size_t g_peakBytes = 0;
+// Atomic, for programs that allocate in several threads.
+std::atomic<std::size_t> g_liveBytes{0};
+std::atomic<std::size_t> g_peakBytes{0};
 
 void* Allocate(std::size_t size) {
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) throw std::bad_alloc();
-  g_liveBytes += malloc_usable_size(block);
-  g_peakBytes = std::max(g_peakBytes, g_liveBytes);
+  const std::size_t live = g_liveBytes += malloc_usable_size(block);
+  std::size_t peak = g_peakBytes.load();
+  while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
+  }
   return block;
 }
 
@@ -31,7 +35,7 @@ void Release(void* block) {
 namespace bench {
 
 std::size_t LiveHeapBytes() { return g_liveBytes; }
-void ResetHeapPeak() { g_peakBytes = g_liveBytes; }
+void ResetHeapPeak() { g_peakBytes = g_liveBytes.load(); }
 std::size_t HeapPeakBytes() { return g_peakBytes; }
 
 long MaxResidentKb() {

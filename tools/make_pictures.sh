@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real programs: the desktop as
 # pronset4 shows it in tmux with the demo labels (docs/desktop.png), and
-# the sheet print all gives, as pronset4-preview renders it
-# (docs/preview-demo-labels.png).
+# the labels print all gives, as pronset4-preview renders them on
+# continuous label stock (docs/preview-demo-labels.png), and the demo
+# labels on a sheet of Avery L7163 as pronset4-sheets lays them out
+# (docs/sheets-demo-labels.png).
 #   usage: tools/make_pictures.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,6 +46,9 @@ tmux -L "$socket" send-keys -t pictures Escape
 wait_for "CONFIRM EXIT (y/N)?"
 tmux -L "$socket" send-keys -t pictures y
 sleep 1
-"$build/pronset4-preview" --png "$work/sheet" --lines 33 --dpi 100 --pages 1-1 "$work/demo/PRINT"
+"$build/pronset4-preview" --stock 3.5x15/16 --png "$work/sheet" --lines 36 --dpi 100 --pages 1-1 "$work/demo/PRINT"
 cp "$work/sheet/page-0001.png" "$top/docs/preview-demo-labels.png"
 echo "wrote docs/preview-demo-labels.png"
+"$build/pronset4-sheets" -d "$work/demo" -t L7163 --copies 3 --outline --bold-first --png "$work/labels" --dpi 60
+cp "$work/labels/page-0001.png" "$top/docs/sheets-demo-labels.png"
+echo "wrote docs/sheets-demo-labels.png"

@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "host/dos_files.h"
+#include "labelfile/label_scan.h"
 
 namespace pronset::csv {
-
-// The names the directory search finds for "*.LAB", in the order found.
-std::vector<std::string> FindLabelNames(host::DosFiles& files);
-
-// The entries the label program's scan gives for the label files found
-// now: the empty entry, then the names in its order.
-std::vector<std::string> ScanEntries(host::DosFiles& files);
 
 // The bytes of "LABEL.DAT" for those entries.
 std::string DirectoryFileBytes(const std::vector<std::string>& entries);

@@ -5,6 +5,7 @@
 #include "host/keyboard.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
+#include "labelfile/label_format.h"
 #include "print/font_table.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
@@ -23,7 +24,6 @@ constexpr MenuArea kRedefineAreas[] = {
     {347, 402, '-'},       {403, 451, '+'}, {452, 508, 'E'}, {509, 592, 'R'},
 };
 
-constexpr int kMaxCopies = 200;
 constexpr int kMaxSpaces = 50;
 // The console's line buffer for the typed reply.
 constexpr std::size_t kReplyKept = 127;
@@ -150,12 +150,12 @@ void RedefineMenu(Program& p) {
       case '<':
       case ',':
         LowClick(p);
-        o.Copies = StepDown(o.Copies, kMaxCopies);
+        o.Copies = StepDown(o.Copies, kMostCopies);
         break;
       case '>':
       case '.':
         LowClick(p);
-        o.Copies = StepUp(o.Copies, kMaxCopies);
+        o.Copies = StepUp(o.Copies, kMostCopies);
         break;
       case '-':
       case '_':

@@ -16,6 +16,7 @@ constexpr std::size_t kFileLineKept = 31;  // characters of a file line a slot k
 constexpr std::size_t kLongestBaseName = 8;
 constexpr std::size_t kLongestListedName = 12;  // a name with its extension
 constexpr int kMostLabelFiles = 899;            // the directory's entries, the empty one aside
+constexpr int kMostCopies = 200;                // copies of each label a print job makes
 
 inline constexpr const char* kLabelExtension = ".LAB";
 inline constexpr const char* kLabelPattern = "*.LAB";

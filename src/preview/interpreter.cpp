@@ -21,6 +21,69 @@ void Switch(bool& mode, char n) {
 
 int Param(std::string_view sequence, std::size_t i) { return static_cast<std::uint8_t>(sequence[i]); }
 
+bool IsBitImage(char command) {
+  return command == 'K' || command == 'L' || command == 'Y' || command == 'Z' || command == '*' || command == '^';
+}
+
+// Columns per inch of ESC * in density m.
+int StarDensity(int m) {
+  switch (m) {
+    case 1:
+    case 2:
+    case 33:
+      return 120;
+    case 3:
+      return 240;
+    case 4:
+      return 80;
+    case 5:
+      return 72;
+    case 6:
+    case 38:
+      return 90;
+    case 7:
+      return 144;
+    case 39:
+    case 71:
+      return 180;
+    case 40:
+    case 72:
+    case 73:
+      return 360;
+    default:
+      return 60;
+  }
+}
+
+// The image an ESC K, L, Y, Z, * or ^ header starts, without its data.
+BitImage ImageOf(std::string_view header) {
+  BitImage image;
+  switch (header[1]) {
+    case 'K':
+      break;
+    case 'L':
+    case 'Y':
+      image.density = 120;
+      break;
+    case 'Z':
+      image.density = 240;
+      break;
+    case '^':  // nine pins: two bytes a column, the ninth dot the second's top bit
+      image.density = Param(header, 2) == 1 ? 120 : 60;
+      image.bytesPerColumn = 2;
+      image.dots = 9;
+      break;
+    default: {  // '*'
+      const int m = Param(header, 2);
+      image.density = StarDensity(m);
+      image.bytesPerColumn = m >= 71 ? 6 : m >= 32 ? 3 : 1;
+      image.dots = 8 * image.bytesPerColumn;
+      image.dotsPerInch = m >= 71 ? 360 : m >= 32 ? 180 : 72;
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 Interpreter::Interpreter(int pageLength, PageSink sink)
@@ -30,6 +93,12 @@ Interpreter::Interpreter(int pageLength, PageSink sink)
 
 void Interpreter::Feed(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (imageBytes_ > 0) {
+      const std::size_t n = std::min(imageBytes_, bytes.size() - i);
+      ImageBytes(bytes.substr(i, n));
+      i += n - 1;
+      continue;
+    }
     if (toSkip_ > 0) {
       const std::size_t n = std::min(toSkip_, bytes.size() - i);
       toSkip_ -= n;
@@ -53,8 +122,9 @@ void Interpreter::Byte(std::uint8_t c) {
 }
 
 void Interpreter::Finish() {
+  endedInSequence_ = inSequence_ || inList_ || toSkip_ > 0 || imageBytes_ > 0;
   inSequence_ = inList_ = false;
-  toSkip_ = 0;
+  toSkip_ = imageBytes_ = 0;
   if (!page_.runs.empty() || pageFed_ || pagesDone_ == 0) EjectPage();
 }
 
@@ -129,6 +199,7 @@ void Interpreter::SequenceByte(std::uint8_t c) {
       return Execute(sequence_);
     case SequenceShape::kSkipData:
       inSequence_ = false;
+      if (IsBitImage(sequence_[1])) return StartImage(sequence_, shape.data);
       toSkip_ = shape.data;
       return;
     case SequenceShape::kUntilNul:
@@ -264,6 +335,29 @@ void Interpreter::ExecutePosition(std::string_view s) {
   if (target >= leftMargin_ && target <= rightMargin_) x_ = target;
 }
 
+// The head strikes the image's columns and moves past them. A page that
+// holds its bound of characters and dots already keeps no more dots.
+void Interpreter::StartImage(std::string_view header, std::size_t bytes) {
+  BitImage image = ImageOf(header);
+  image.x = x_;
+  image.y = y_;
+  const std::size_t columns = bytes / static_cast<std::size_t>(image.bytesPerColumn);
+  x_ += static_cast<int>((columns * kXUnitsPerInch + static_cast<std::size_t>(image.density) / 2) /
+                         static_cast<std::size_t>(image.density));
+  pageFed_ = pageFed_ || bytes > 0;
+  imageBytes_ = bytes;
+  keepImage_ = bytes > 0 && pageCharacters_ + bytes <= kMaxPageCharacters;
+  if (!keepImage_) return;
+  pageCharacters_ += bytes;
+  image.data.reserve(bytes);
+  page_.images.push_back(std::move(image));
+}
+
+void Interpreter::ImageBytes(std::string_view bytes) {
+  imageBytes_ -= bytes.size();
+  if (keepImage_) page_.images.back().data.append(bytes);
+}
+
 void Interpreter::Initialise() {
   bold_ = doubleStrike_ = underline_ = italic_ = letterQuality_ = false;
   doubleWidth_ = oneLineWide_ = condensed_ = elite_ = false;
@@ -271,6 +365,7 @@ void Interpreter::Initialise() {
   SetFormLength(defaultPageLength_);
   leftMargin_ = 0;
   rightMargin_ = kDefaultRightMargin;
+  x_ = leftMargin_;
   tabStops_.fill(0);
   for (std::size_t i = 0; i < tabStops_.size(); ++i) tabStops_[i] = 8 * kPicaWidth * static_cast<int>(i + 1);
 }
@@ -285,10 +380,13 @@ void Interpreter::MasterSelect(std::uint8_t n) {
   underline_ = (n & 128) != 0;
 }
 
-// ESC C n: n lines at the current spacing; ESC C 0 n: n inches.
+// ESC C n: n lines at the current spacing; ESC C 0 n: n inches. The
+// current line becomes the top of the form.
 void Interpreter::SetPageLength(std::string_view s) {
   const int length = s[2] != 0 ? Param(s, 2) * lineSpacing_ : Param(s, 3) * kYUnitsPerInch;
-  if (length > 0) SetFormLength(length);
+  if (length <= 0) return;
+  if (y_ > 0) StartFormAtLine();
+  pageLength_ = length;
 }
 
 // A form shorter than the paper fed on this page already would leave the
@@ -313,11 +411,24 @@ void Interpreter::StartFormAtLine() {
     run.y = 0;
     lineCharacters += run.text.size();
   }
+  std::vector<BitImage> lineImages;
+  std::vector<BitImage>& images = page_.images;
+  for (auto image = images.begin(); image != images.end();) {
+    if (image->y != y_) {
+      ++image;
+      continue;
+    }
+    lineCharacters += image->data.size();
+    lineImages.push_back(std::move(*image));
+    lineImages.back().y = 0;
+    image = images.erase(image);
+  }
   pageCharacters_ -= lineCharacters;
   const int x = x_, bufferX = bufferX_;
   const std::size_t bufferFirstRun = bufferFirstRun_ - first, bufferCharacters = bufferCharacters_;
   HandOverPage(y_);
   runs = std::move(line);
+  images = std::move(lineImages);
   pageCharacters_ = lineCharacters;
   y_ = 0;
   x_ = x;
@@ -373,6 +484,7 @@ void Interpreter::HandOverPage(int length) {
   ++pagesDone_;
   ++page_.number;
   page_.runs.clear();
+  page_.images.clear();
   pageCharacters_ = 0;
   pageFed_ = false;
   StartBuffer(x_);

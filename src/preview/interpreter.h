@@ -29,6 +29,9 @@ class Interpreter {
   void Finish();
 
   int PagesDone() const { return pagesDone_; }
+  // Whether Finish dropped a control sequence or bit image cut off by the
+  // end of the stream.
+  bool EndedInSequence() const { return endedInSequence_; }
   // Characters left off pages that held kMaxPageCharacters already.
   std::uint64_t DroppedCharacters() const { return dropped_; }
 
@@ -57,6 +60,8 @@ class Interpreter {
   void EjectPage();
   void HandOverPage(int length);
   void StartFormAtLine();
+  void StartImage(std::string_view header, std::size_t bytes);
+  void ImageBytes(std::string_view bytes);
 
   int PitchWidth() const;
   int CharacterWidth() const;
@@ -66,6 +71,7 @@ class Interpreter {
   Page page_;
   int pagesDone_ = 0;
   std::uint64_t dropped_ = 0;
+  bool endedInSequence_ = false;
   std::size_t pageCharacters_ = 0;
   bool pageFed_ = false;
 
@@ -90,6 +96,10 @@ class Interpreter {
   bool inSequence_ = false;
   bool inList_ = false;
   std::size_t toSkip_ = 0;
+  // A bit image being read: its bytes go to the last image of the page
+  // while `imageBytes_` are still to come.
+  std::size_t imageBytes_ = 0;
+  bool keepImage_ = false;
 };
 
 }  // namespace preview

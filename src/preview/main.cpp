@@ -8,6 +8,7 @@
 #include "host/version.h"
 #include "preview/options.h"
 #include "preview/runner.h"
+#include "render/removal_on_signal.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     std::cout << preview::kProgramName << " " << host::SuiteVersion() << "\n";
     return 0;
   }
+  render::RemoveOutputsOnSignals(preview::kProgramName);
   return preview::RunPreview(parsed.options, std::cerr, isatty(STDERR_FILENO) != 0);
 }

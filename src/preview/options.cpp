@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "preview/options_values.h"
+
 namespace preview {
 
 namespace {
@@ -38,7 +40,9 @@ bool ReadPaper(const std::string& text, Paper& paper) {
 
 // Applies option `name` with `value`; an error text when it does not fit.
 std::string Apply(const std::string& name, const std::string& value, Options& o) {
-  if (name == "-o" || name == "--output") {
+  if ((name == "-o" || name == "--output" || name == "--png") && value.empty()) {
+    return name + " wants a name, not an empty one";
+  } else if (name == "-o" || name == "--output") {
     o.pdf = value;
   } else if (name == "--png") {
     o.pngFolder = value;
@@ -49,6 +53,18 @@ std::string Apply(const std::string& name, const std::string& value, Options& o)
     o.pagesGiven = true;
   } else if (name == "--paper") {
     if (!ReadPaper(value, o.paper)) return "--paper wants letter, a4 or fanfold, not '" + value + "'";
+  } else if (name == "--job") {
+    o.jobsGiven = true;
+    o.lastJobOnly = value == "last";
+    if (!o.lastJobOnly && !ReadRange(value, o.firstJob, o.lastJob))
+      return "--job wants N, A-B or last, not '" + value + "'";
+  } else if (name == "--top" || name == "--left") {
+    if (!ReadLength(value, 72 / 25.4, -4, 4, name == "--top" ? o.top : o.left))
+      return name + " wants a length in mm (or with in) up to 100 mm, not '" + value + "'";
+  } else if (name == "--stock") {
+    o.stockGiven = true;
+    if (!ReadStock(value, o.stock))
+      return "--stock wants " + StockNames() + " or WxH[,PITCH][,ACROSS], not '" + value + "'";
   } else if (name == "--lines") {
     if (!ReadNumber(value, 1, 127, o.lines)) return "--lines wants a number from 1 to 127, not '" + value + "'";
   }
@@ -57,12 +73,21 @@ std::string Apply(const std::string& name, const std::string& value, Options& o)
 
 bool TakesValue(const std::string& name) {
   return name == "-o" || name == "--output" || name == "--png" || name == "--dpi" || name == "--pages" ||
-         name == "--paper" || name == "--lines";
+         name == "--paper" || name == "--lines" || name == "--job" || name == "--top" || name == "--left" ||
+         name == "--stock";
 }
 
 }  // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+// A usage error stays on one line whatever the arguments it quotes hold.
+static std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return text;
+}
+
+static ParsedOptions Parse(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
   Options& o = parsed.options;
   std::vector<std::string> files;
@@ -79,6 +104,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       o.help = true;
     } else if (name == "--version") {
       o.version = true;
+    } else if (name == "--force") {
+      o.force = true;
     } else {
       std::string value;
       bool inlineValue = false;
@@ -108,6 +135,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     return parsed;
   }
   o.input = files[0];
+  if (o.input.empty()) {
+    parsed.error = "an empty input file name given";
+    return parsed;
+  }
   if (o.pdf.empty() && o.pngFolder.empty()) {
     if (o.input == "-") {
       parsed.error = "reading standard input needs -o FILE or --png DIR";
@@ -118,22 +149,34 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  ParsedOptions parsed = Parse(arguments);
+  parsed.error = OneLine(parsed.error);
+  return parsed;
+}
+
 std::string UsageText() {
   return "Usage: pronset4-preview [options] FILE\n"
          "Renders an Epson ESC/P printer stream (such as the file pronset4 prints into)\n"
          "as the printer would put it on paper: into FILE.pdf, or as PNG pictures.\n"
          "FILE - reads standard input.\n"
          "\n"
-         "  -o, --output OUT.pdf  write the PDF to OUT.pdf (default: FILE.pdf)\n"
+         "  -o, --output OUT.pdf  write the PDF to OUT.pdf (default: FILE.pdf; - standard output)\n"
          "  --png DIR             write page-0001.png, ... into DIR (no PDF unless -o is given)\n"
          "  --dpi N               resolution of the pictures (default 150)\n"
          "  --pages A-B           render pages A to B only (or one page N)\n"
          "  --paper SIZE          fanfold (8.5 x 11 in, the default), letter or a4\n"
          "  --lines N             form length in lines of 1/6 inch (default 66)\n"
+         "  --job N|A-B|last      render only these jobs of the stream (each starts with a reset)\n"
+         "  --top MM, --left MM   move the page image down and right (mm, or with in: 0.2in)\n"
+         "  --stock STOCK         draw continuous label stock behind the text: 3.5x15/16,\n"
+         "                        3.5x15/16-2up, 4x1-7/16, 89x36mm or WxH[,PITCH][,ACROSS] in inches\n"
+         "  --force               render a file that is no printer stream; more than 10000 pictures\n"
          "  -h, --help            show this help\n"
          "  --version             show the version\n"
          "\n"
-         "Print on any printer: pronset4-preview PRINT && lp PRINT.pdf\n";
+         "Print on any printer: pronset4-preview PRINT && lp PRINT.pdf\n"
+         "(a laser printer that cannot print in the outer 4 mm: add --left 4 --top 4)\n";
 }
 
 }  // namespace preview

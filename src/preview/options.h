@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "preview/paper.h"
+#include "preview/stock.h"
 
 namespace preview {
 
@@ -19,6 +20,15 @@ struct Options {
   bool pagesGiven = false;
   Paper paper = Paper::kFanfold;
   int lines = 66;  // the form length in lines of 1/6 inch
+  int firstJob = 1;
+  int lastJob = 0;  // 0: to the last job
+  bool jobsGiven = false;
+  bool lastJobOnly = false;  // --job last
+  double top = 0;            // the page image moved down, points (up when negative)
+  double left = 0;           // the page image moved right, points
+  bool stockGiven = false;
+  Stock stock;
+  bool force = false;  // render what looks like no printer stream; write any number of pictures
   bool help = false;
   bool version = false;
 };

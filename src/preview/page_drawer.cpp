@@ -1,6 +1,10 @@
 #include "preview/page_drawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/cp437.h"
+#include "render/paper_surface.h"
 
 namespace preview {
 
@@ -31,47 +35,63 @@ std::string Utf8Of(char32_t c) {
 
 }  // namespace
 
-PageDrawer::PageDrawer(cairo_font_face_t* face, double pixelsPerPoint, bool keepText)
-    : face_(cairo_font_face_reference(face)), options_(cairo_font_options_create()), keepText_(keepText) {
+PageDrawer::PageDrawer(cairo_font_face_t* face, cairo_font_face_t* letterQuality, double pixelsPerPoint, bool keepText)
+    : options_(cairo_font_options_create()), keepText_(keepText) {
   cairo_matrix_init_scale(&deviceMatrix_, pixelsPerPoint, pixelsPerPoint);
   // Glyphs keep their exact outlines and advances, so that they fill the cells.
   cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
-  MeasureFace();
+  for (int b = 0; b < 256; ++b) {
+    const char32_t c = host::Cp437ToUnicode(static_cast<std::uint8_t>(b));
+    utf8Of_[b] = Utf8Of(c);
+    inked_[b] = c != U' ' && c != U'\u00A0';
+  }
+  faces_.push_back(GlyphsOf(face));
+  if (letterQuality != nullptr && letterQuality != face) faces_.push_back(GlyphsOf(letterQuality));
+  MeasureCell();
 }
 
 PageDrawer::~PageDrawer() {
   for (Font& font : fonts_) cairo_scaled_font_destroy(font.scaled);
   cairo_font_options_destroy(options_);
-  cairo_font_face_destroy(face_);
+  for (Face& face : faces_) cairo_font_face_destroy(face.face);
 }
 
-// The glyph of every byte, and the scale at which a box-drawing line spans
-// a cell from top to bottom, so that boxes join as on paper.
-void PageDrawer::MeasureFace() {
+// The glyph of every byte in `face`, and the advance of its glyphs.
+PageDrawer::Face PageDrawer::GlyphsOf(cairo_font_face_t* face) {
+  Face glyphs;
+  glyphs.face = cairo_font_face_reference(face);
   cairo_matrix_t unit;
   cairo_matrix_init_identity(&unit);
-  cairo_scaled_font_t* measure = cairo_scaled_font_create(face_, &unit, &unit, options_);
+  cairo_scaled_font_t* measure = cairo_scaled_font_create(face, &unit, &unit, options_);
   for (int b = 0; b < 256; ++b) {
-    const char32_t c = host::Cp437ToUnicode(static_cast<std::uint8_t>(b));
-    utf8Of_[b] = Utf8Of(c);
-    inked_[b] = c != U' ' && c != U'\u00A0';
-    cairo_glyph_t* glyphs = nullptr;
+    cairo_glyph_t* found = nullptr;
     int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(measure, 0, 0, utf8Of_[b].data(), static_cast<int>(utf8Of_[b].size()), &glyphs,
+    if (cairo_scaled_font_text_to_glyphs(measure, 0, 0, utf8Of_[b].data(), static_cast<int>(utf8Of_[b].size()), &found,
                                          &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
         count > 0) {
-      glyphOf_[b] = glyphs[0].index;
+      glyphs.glyphOf[b] = found[0].index;
+      glyphs.has[b] = found[0].index != 0 || !inked_[b];
     }
-    cairo_glyph_free(glyphs);
+    cairo_glyph_free(found);
   }
-  cairo_text_extents_t box;
-  cairo_glyph_t vertical = {glyphOf_[0xb3], 0, 0};  // │
-  cairo_scaled_font_glyph_extents(measure, &vertical, 1, &box);
   cairo_text_extents_t letter;
-  cairo_glyph_t m = {glyphOf_['M'], 0, 0};
+  cairo_glyph_t m = {glyphs.glyphOf['M'], 0, 0};
   cairo_scaled_font_glyph_extents(measure, &m, 1, &letter);
-  if (letter.x_advance > 0) unitAdvance_ = letter.x_advance;
+  if (letter.x_advance > 0) glyphs.unitAdvance = letter.x_advance;
+  cairo_scaled_font_destroy(measure);
+  return glyphs;
+}
+
+// The scale at which a box-drawing line of the draft face spans a cell
+// from top to bottom, so that boxes join as on paper; NLQ text takes it too.
+void PageDrawer::MeasureCell() {
+  cairo_matrix_t unit;
+  cairo_matrix_init_identity(&unit);
+  cairo_scaled_font_t* measure = cairo_scaled_font_create(faces_[0].face, &unit, &unit, options_);
+  cairo_text_extents_t box;
+  cairo_glyph_t vertical = {faces_[0].glyphOf[0xb3], 0, 0};  // │
+  cairo_scaled_font_glyph_extents(measure, &vertical, 1, &box);
   if (box.height > 0) {
     verticalScale_ = kCellHeight / box.height;
     baseline_ = -box.y_bearing * verticalScale_;
@@ -79,14 +99,15 @@ void PageDrawer::MeasureFace() {
   cairo_scaled_font_destroy(measure);
 }
 
-std::size_t PageDrawer::FontIndex(int advance, bool italic) {
+std::size_t PageDrawer::FontIndex(int advance, bool italic, std::size_t face) {
   for (std::size_t i = 0; i < fonts_.size(); ++i) {
-    if (fonts_[i].advance == advance && fonts_[i].italic == italic) return i;
+    if (fonts_[i].advance == advance && fonts_[i].italic == italic && fonts_[i].face == face) return i;
   }
-  const double horizontalScale = advance * kPointsPerXUnit / unitAdvance_;
+  const double horizontalScale = advance * kPointsPerXUnit / faces_[face].unitAdvance;
   cairo_matrix_t matrix;
   cairo_matrix_init(&matrix, horizontalScale, 0, italic ? kItalicSlant * verticalScale_ : 0, verticalScale_, 0, 0);
-  fonts_.push_back(Font{advance, italic, cairo_scaled_font_create(face_, &matrix, &deviceMatrix_, options_)});
+  fonts_.push_back(
+      Font{advance, italic, face, cairo_scaled_font_create(faces_[face].face, &matrix, &deviceMatrix_, options_)});
   groups_.resize(fonts_.size() * 4);
   return fonts_.size() - 1;
 }
@@ -100,7 +121,7 @@ void PageDrawer::Collect(const TextRun& run, const PaperLayout& layout) {
     while (last > first && !inked_[static_cast<std::uint8_t>(text[last - 1])]) --last;
   }
   if (first == last) return;
-  const double top = run.y * kPointsPerYUnit;
+  const double top = layout.top + run.y * kPointsPerYUnit;
   const double baseline = top + baseline_;
   const double step = run.advance * kPointsPerXUnit;
   const double start = layout.left + run.x * kPointsPerXUnit;
@@ -108,14 +129,19 @@ void PageDrawer::Collect(const TextRun& run, const PaperLayout& layout) {
     underlines_.push_back({start + step * static_cast<double>(first), baseline + kUnderlineDrop,
                            step * static_cast<double>(last - first), 0});
   }
-  const std::size_t font = FontIndex(run.advance, (run.modes & kItalic) != 0);
+  const bool italic = (run.modes & kItalic) != 0;
   const std::size_t way = ((run.modes & kBold) ? 1 : 0) + ((run.modes & kDoubleStrike) ? 2 : 0);
-  Group& group = groups_[font * 4 + way];
+  const std::size_t draft = FontIndex(run.advance, italic, 0);
+  const bool letterQuality = (run.modes & kLetterQuality) != 0 && faces_.size() > 1;
+  const std::size_t nlq = letterQuality ? FontIndex(run.advance, italic, 1) : draft;
   for (std::size_t i = first; i < last; ++i) {
     const auto b = static_cast<std::uint8_t>(text[i]);
     // Blanks go into the text of a PDF, so that copied words stay apart.
     if (!inked_[b] && !keepText_) continue;
-    group.glyphs.push_back(cairo_glyph_t{glyphOf_[b], start + step * static_cast<double>(i), baseline});
+    const bool inNlq = letterQuality && faces_[1].has[b];
+    Group& group = groups_[(inNlq ? nlq : draft) * 4 + way];
+    group.glyphs.push_back(
+        cairo_glyph_t{faces_[inNlq ? 1 : 0].glyphOf[b], start + step * static_cast<double>(i), baseline});
     if (keepText_) {
       group.utf8 += utf8Of_[b];
       group.clusters.push_back(cairo_text_cluster_t{static_cast<int>(utf8Of_[b].size()), 1});
@@ -135,12 +161,35 @@ void PageDrawer::Draw(cairo_t* cr, const Page& page, const PaperLayout& layout) 
     groups_[g].clusters.clear();
   }
   if (!underlines_.empty()) {
-    cairo_set_source_rgb(cr, kInk, kInk, kInk);
+    render::SetInk(cr, kInk);
     for (const auto& line : underlines_) cairo_rectangle(cr, line[0], line[1], line[2], kUnderlineWidth);
     cairo_fill(cr);
     underlines_.clear();
   }
+  DrawImages(cr, page, layout);
   cairo_restore(cr);
+}
+
+// Each struck pin a round dot, as wide as the pins stand apart.
+void PageDrawer::DrawImages(cairo_t* cr, const Page& page, const PaperLayout& layout) {
+  if (page.images.empty()) return;
+  render::SetInk(cr, kInk);
+  for (const BitImage& image : page.images) {
+    const double columnStep = 72.0 / image.density;
+    const double dotStep = 72.0 / image.dotsPerInch;
+    const double radius = std::max(dotStep, 72.0 / 120) * 0.55;
+    const double x0 = layout.left + image.x * kPointsPerXUnit;
+    const double y0 = layout.top + image.y * kPointsPerYUnit + dotStep / 2;
+    for (int c = 0; c < image.Columns(); ++c) {
+      for (int d = 0; d < image.dots; ++d) {
+        if (!image.Dot(c, d)) continue;
+        const double x = x0 + c * columnStep + columnStep / 2, y = y0 + d * dotStep;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+      }
+    }
+  }
+  cairo_fill(cr);
 }
 
 // One stroke of the print head for each pass: bold adds a pass shifted
@@ -148,7 +197,7 @@ void PageDrawer::Draw(cairo_t* cr, const Page& page, const PaperLayout& layout) 
 void PageDrawer::Show(cairo_t* cr, Group& group, std::size_t font, bool bold, bool doubleStrike) {
   cairo_set_scaled_font(cr, fonts_[font].scaled);
   const double ink = doubleStrike ? kStrikeInk : kInk;
-  cairo_set_source_rgb(cr, ink, ink, ink);
+  render::SetInk(cr, ink);
   const int count = static_cast<int>(group.glyphs.size());
   if (keepText_) {
     cairo_show_text_glyphs(cr, group.utf8.data(), static_cast<int>(group.utf8.size()), group.glyphs.data(), count,

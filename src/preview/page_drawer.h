@@ -18,13 +18,15 @@ class PageDrawer {
  public:
   // `pixelsPerPoint`: 1 for PDF, dpi / 72 for pictures. `keepText` places
   // the characters into the output as text as well (PDF), so that they can
-  // be searched and copied.
-  PageDrawer(cairo_font_face_t* face, double pixelsPerPoint, bool keepText);
+  // be searched and copied. `letterQuality` is the face of NLQ text (null:
+  // `face`); characters it lacks are drawn in `face`.
+  PageDrawer(cairo_font_face_t* face, cairo_font_face_t* letterQuality, double pixelsPerPoint, bool keepText);
   ~PageDrawer();
   PageDrawer(const PageDrawer&) = delete;
   PageDrawer& operator=(const PageDrawer&) = delete;
 
-  // Draws the text of `page` onto blank paper of `layout`'s size behind `cr`.
+  // Draws the text and bit images of `page` onto blank paper of
+  // `layout`'s size behind `cr`.
   void Draw(cairo_t* cr, const Page& page, const PaperLayout& layout);
 
   // Where the character cells are, in points: a cell's height and where a
@@ -34,9 +36,17 @@ class PageDrawer {
   static constexpr double kStrikeShift = 72.0 / kYUnitsPerInch;  // one paper step down
 
  private:
+  // A typeface and the glyph of every byte in it.
+  struct Face {
+    cairo_font_face_t* face = nullptr;
+    std::array<unsigned long, 256> glyphOf{};
+    std::array<bool, 256> has{};  // the face has the byte's character
+    double unitAdvance = 0.6;     // a glyph's advance at size 1
+  };
   struct Font {
     int advance = 0;
     bool italic = false;
+    std::size_t face = 0;
     cairo_scaled_font_t* scaled = nullptr;
   };
   // The glyphs of one font and one way of striking, for a whole page.
@@ -46,20 +56,20 @@ class PageDrawer {
     std::vector<cairo_text_cluster_t> clusters;
   };
 
-  void MeasureFace();
-  std::size_t FontIndex(int advance, bool italic);
+  Face GlyphsOf(cairo_font_face_t* face);
+  void MeasureCell();
+  std::size_t FontIndex(int advance, bool italic, std::size_t face);
   void Collect(const TextRun& run, const PaperLayout& layout);
+  void DrawImages(cairo_t* cr, const Page& page, const PaperLayout& layout);
   void Show(cairo_t* cr, Group& group, std::size_t font, bool bold, bool doubleStrike);
 
-  cairo_font_face_t* face_;
+  std::vector<Face> faces_;  // draft, then NLQ when it has a face of its own
   cairo_matrix_t deviceMatrix_;
   cairo_font_options_t* options_;
   bool keepText_;
 
-  std::array<unsigned long, 256> glyphOf_{};
   std::array<std::string, 256> utf8Of_;
   std::array<bool, 256> inked_{};
-  double unitAdvance_ = 0.6;  // a glyph's advance at size 1
   double verticalScale_ = 10;
   double baseline_ = 9;  // below the top of a cell
 

@@ -21,4 +21,19 @@ std::vector<std::string> TextGrid(const Page& page, int columnWidth) {
   return grid;
 }
 
+bool Page::Blank() const {
+  for (const TextRun& run : runs) {
+    if ((run.modes & kUnderline) != 0 && !run.text.empty()) return false;
+    for (const char c : run.text) {
+      if (c != ' ' && c != '\0' && c != '\xff') return false;
+    }
+  }
+  for (const BitImage& image : images) {
+    for (const char b : image.data) {
+      if (b != 0) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace preview

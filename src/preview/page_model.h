@@ -45,10 +45,34 @@ struct TextRun {
   int End() const { return x + advance * static_cast<int>(text.size()); }
 };
 
+// A bit image as the print head struck it: columns of dots from the top
+// pin down, at `density` columns per inch from x; each column is
+// `bytesPerColumn` bytes of `data`, the top dot in the high bit.
+struct BitImage {
+  int x = 0;
+  int y = 0;         // the top pin's row
+  int density = 60;  // columns per inch
+  int bytesPerColumn = 1;
+  int dots = 8;          // dots a column: 8, 9 (two bytes, the second's top bit), 24 or 48
+  int dotsPerInch = 72;  // vertically
+  std::string data;
+
+  int Columns() const { return static_cast<int>(data.size()) / bytesPerColumn; }
+  // Whether dot `d` (from the top) of column `c` is struck.
+  bool Dot(int c, int d) const {
+    const auto byte = static_cast<std::uint8_t>(data[static_cast<std::size_t>(c * bytesPerColumn + d / 8)]);
+    return ((byte >> (7 - d % 8)) & 1) != 0;
+  }
+};
+
 struct Page {
   int number = 1;                                // from 1
   int length = kDefaultPageLines * kLineHeight;  // the form length it was printed with
   std::vector<TextRun> runs;
+  std::vector<BitImage> images;
+
+  // Nothing on it would take ink: no character but blanks, no dot.
+  bool Blank() const;
 };
 
 // The page as rows of text in columns `columnWidth` units wide, as a

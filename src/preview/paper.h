@@ -8,6 +8,7 @@ struct PaperLayout {
   double width = 0;
   double height = 0;
   double left = 0;  // where the printable line starts
+  double top = 0;   // where the top of the form lies
 };
 
 // Fanfold paper is 8.5 inches wide and as long as the form (`pageLength`

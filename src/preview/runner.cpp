@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "preview/interpreter.h"
-#include "preview/monospace_font.h"
+#include "preview/job_filter.h"
 #include "preview/outputs.h"
+#include "preview/stock_drawer.h"
+#include "preview/stream_check.h"
+#include "render/font_face.h"
 
 namespace preview {
 
@@ -24,7 +28,8 @@ constexpr long long kLargeInput = 4 << 20;  // shows progress from this size on
 struct InputFile {
   std::FILE* file = nullptr;
   bool owned = false;
-  long long size = -1;  // unknown for a pipe
+  long long size = -1;                       // unknown for a pipe
+  std::vector<host::FileIdentity> identity;  // a plain file's, for the outputs to spare
   ~InputFile() {
     if (owned && file != nullptr) std::fclose(file);
   }
@@ -48,7 +53,10 @@ bool OpenInput(const std::string& input, InputFile& in, std::string& error) {
     error = "cannot read " + NameOf(input) + ": " + std::strerror(EISDIR);
     return false;
   }
-  if (S_ISREG(info.st_mode)) in.size = info.st_size;
+  if (S_ISREG(info.st_mode)) {
+    in.size = info.st_size;
+    in.identity.push_back({static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)});
+  }
   return true;
 }
 
@@ -83,22 +91,54 @@ struct Outputs {
   std::unique_ptr<PngOutput> png;
 };
 
-bool OpenOutputs(const Options& o, cairo_font_face_t* face, Outputs& out, std::string& error) {
+bool OpenOutputs(const Options& o, Faces faces, const InputFile& in, Outputs& out, std::string& error) {
   if (!o.pdf.empty()) {
-    out.pdf = std::make_unique<PdfOutput>(face, o.pdf);
+    out.pdf = std::make_unique<PdfOutput>(faces, o.pdf);
+    out.pdf->Protect(in.identity);
     if (!out.pdf->Open(error)) return false;
   }
   if (!o.pngFolder.empty()) {
-    out.png = std::make_unique<PngOutput>(face, o.pngFolder, o.dpi);
+    out.png = std::make_unique<PngOutput>(faces, o.pngFolder, o.dpi);
+    out.png->Protect(in.identity);
     if (!out.png->Open(error)) return false;
   }
   return true;
 }
 
 bool CloseOutputs(Outputs& out, std::string& error) {
-  if (out.pdf && !out.pdf->Close(error)) return false;
   if (out.png && !out.png->Close(error)) return false;
+  if (out.pdf && !out.pdf->Close(error)) return false;
   return true;
+}
+
+// The typefaces: DejaVu Sans Mono for draft, Liberation Mono for NLQ when
+// it is there (else NLQ is drawn in the draft face).
+struct LoadedFaces {
+  render::FontFacePtr draft, letterQuality;
+  Faces faces() const { return {draft.get(), letterQuality.get()}; }
+};
+
+bool LoadFaces(LoadedFaces& loaded, std::ostream& messages, std::string& error) {
+  std::string note;
+  loaded.draft = render::FindMonospaceFont(note, error);
+  if (!loaded.draft) return false;
+  if (!note.empty()) messages << kProgramName << ": " << note << "\n";
+  std::string nlqNote, nlqError;
+  loaded.letterQuality = render::FindFont({kLetterQualityFamily, "monospace", "fonts-liberation2"}, nlqNote, nlqError);
+  if (!nlqNote.empty()) loaded.letterQuality.reset();
+  return true;
+}
+
+std::string Plural(long long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The page sheet, where the page image lies on it, and what lies behind.
+PaperLayout PageLayout(const Options& o, int pageLength) {
+  PaperLayout layout = o.stockGiven ? StockLayout(o.stock, pageLength) : LayoutFor(o.paper, pageLength);
+  layout.left += o.left;
+  layout.top += o.top;
+  return layout;
 }
 
 }  // namespace
@@ -108,48 +148,94 @@ int RunPreview(const Options& o, std::ostream& messages, bool terminal) {
     messages << kProgramName << ": " << error << "\n";
     return 1;
   };
+  const auto warn = [&](const std::string& warning) { messages << kProgramName << ": " << warning << "\n"; };
   InputFile in;
-  std::string error, note;
+  std::string error;
   if (!OpenInput(o.input, in, error)) return fail(error);
-  FontFacePtr face = FindMonospaceFont(note, error);
-  if (!face) return fail(error);
-  if (!note.empty()) messages << kProgramName << ": " << note << "\n";
+  std::vector<char> buffer(kReadSize);
+  std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in.file);
+  if (!o.force) {
+    const std::string what = NotAPrinterStream(std::string_view(buffer.data(), n));
+    if (!what.empty()) return fail(NameOf(o.input) + " is no printer stream but " + what + " (--force renders it)");
+  }
+  LoadedFaces faces;
+  if (!LoadFaces(faces, messages, error)) return fail(error);
   Outputs out;
-  if (!OpenOutputs(o, face.get(), out, error)) return fail(error);
+  if (!OpenOutputs(o, faces.faces(), in, out, error)) return fail(error);
 
   Progress progress(messages, terminal && in.size >= kLargeInput);
   long long bytesRead = 0;
-  bool drawFailed = false;
+  bool drawFailed = false, anyInk = false;
+  int pictures = 0;
+  double webTop = 0;
   Interpreter printer(o.lines * kLineHeight, [&](const Page& page) {
     progress.Update(page.number, bytesRead, in.size);
+    const PaperLayout layout = PageLayout(o, page.length);
+    const Backdrop backdrop{o.stockGiven ? &o.stock : nullptr, webTop};
+    webTop += layout.height;
+    anyInk = anyInk || !page.Blank();
     if (drawFailed || page.number < o.firstPage || (o.lastPage != 0 && page.number > o.lastPage)) return;
-    const PaperLayout layout = LayoutFor(o.paper, page.length);
-    if (out.pdf) out.pdf->Add(page, layout);
-    if (out.png && !out.png->Add(page, layout, error)) drawFailed = true;
+    if (out.png && ++pictures > kMaxPictures && !o.force) {
+      error = "more than " + std::to_string(kMaxPictures) + " pictures: stopped (--force writes them all)";
+      drawFailed = true;
+      return;
+    }
+    if (out.pdf) out.pdf->Add(page, layout, backdrop);
+    if (out.png && !out.png->Add(page, layout, error, backdrop)) drawFailed = true;
   });
-  std::vector<char> buffer(kReadSize);
-  while (!drawFailed) {
-    const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in.file);
+  std::optional<JobFilter> jobs;
+  if (o.jobsGiven) {
+    jobs.emplace(o.firstJob, o.lastJob, o.lastJobOnly, [&](std::string_view bytes) { printer.Feed(bytes); });
+  }
+  const auto feed = [&](std::string_view bytes) {
+    if (jobs)
+      jobs->Feed(bytes);
+    else
+      printer.Feed(bytes);
+  };
+  for (bool first = true; !drawFailed; first = false) {
+    if (!first) n = std::fread(buffer.data(), 1, buffer.size(), in.file);
     bytesRead += static_cast<long long>(n);
-    printer.Feed(std::string_view(buffer.data(), n));
+    feed(std::string_view(buffer.data(), n));
     if (n < buffer.size()) break;
   }
   const bool readFailed = std::ferror(in.file) != 0;
   const int readError = errno;
+  if (jobs && !drawFailed && !readFailed) jobs->Finish();
   if (!drawFailed && !readFailed) printer.Finish();
   progress.End();
   if (drawFailed) return fail(error);
   if (readFailed) return fail("cannot read " + NameOf(o.input) + ": " + std::strerror(readError));
+  if (jobs && !o.lastJobOnly && o.firstJob > jobs->Jobs()) {
+    return fail("--job " + std::to_string(o.firstJob) + ": " + NameOf(o.input) + " has " +
+                Plural(jobs->Jobs(), "job", "jobs"));
+  }
   const int pages = printer.PagesDone();
-  if (o.pagesGiven && (o.lastPage > pages || o.firstPage > pages)) {
+  if (o.pagesGiven && o.firstPage > pages) {
     return fail("--pages " + std::to_string(o.firstPage) + "-" + std::to_string(o.lastPage) + ": " + NameOf(o.input) +
-                " has " + std::to_string(pages) + (pages == 1 ? " page" : " pages"));
+                " has " + Plural(pages, "page", "pages"));
   }
-  if (bytesRead == 0) messages << kProgramName << ": " << NameOf(o.input) << " is empty: one blank page\n";
+  if (o.pagesGiven && o.lastPage > pages) {
+    warn("--pages " + std::to_string(o.firstPage) + "-" + std::to_string(o.lastPage) + ": " + NameOf(o.input) +
+         " has " + Plural(pages, "page", "pages") + ", rendered " + std::to_string(o.firstPage) + "-" +
+         std::to_string(pages));
+  }
+  if (jobs && !o.lastJobOnly && o.lastJob > jobs->Jobs()) {
+    warn("--job " + std::to_string(o.firstJob) + "-" + std::to_string(o.lastJob) + ": " + NameOf(o.input) + " has " +
+         Plural(jobs->Jobs(), "job", "jobs") + ", rendered " + std::to_string(o.firstJob) + "-" +
+         std::to_string(jobs->Jobs()));
+  }
+  if (bytesRead == 0) {
+    warn(NameOf(o.input) + " is empty: one blank page");
+  } else if (!anyInk) {
+    warn(NameOf(o.input) + " prints nothing: " + Plural(pages, "blank page", "blank pages"));
+  }
+  if (printer.EndedInSequence()) warn(NameOf(o.input) + " ends inside a control sequence, which was left off");
   if (printer.DroppedCharacters() > 0) {
-    messages << kProgramName << ": " << printer.DroppedCharacters()
-             << " characters printed over a full page were left off\n";
+    warn(std::to_string(printer.DroppedCharacters()) + " characters printed over a full page were left off");
   }
+  if (pictures > kMaxPictures)
+    warn("wrote " + Plural(pictures, "picture", "pictures") + " (more than " + std::to_string(kMaxPictures) + ")");
   if (!CloseOutputs(out, error)) return fail(error);
   return 0;
 }

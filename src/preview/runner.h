@@ -7,9 +7,15 @@
 
 namespace preview {
 
+// More pictures than this are refused without --force: they fill a disk.
+inline constexpr int kMaxPictures = 10000;
+// The face of NLQ text; characters it lacks are drawn in the draft face.
+inline constexpr const char* kLetterQualityFamily = "Liberation Mono";
+
 // `terminal`: the messages go to a terminal, so a long run shows its progress there.
-// Returns the exit code: 0 done, 1 a file could not be read or written or
-// the pages asked for are not in the document.
+// Returns the exit code: 0 done (warnings, one line each, do not change
+// it), 1 a file could not be read or written, the file is no printer
+// stream, or the pages or jobs asked for are not in the document.
 int RunPreview(const Options& options, std::ostream& messages, bool terminal);
 
 }  // namespace preview

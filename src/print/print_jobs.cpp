@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/cp437.h"
+#include "labelfile/name_range.h"
 #include "print/job_prompts.h"
 #include "print/label_run.h"
 #include "print/printer_channel.h"
@@ -92,16 +93,14 @@ void AskRangeBounds(Program& p) {
   ShowPickedBound(p, p.Dialogue.RangeLast, kToPrompt, kToColumn);
   HighClick(p);
   Pause(p, 500);
-  if (p.Dialogue.RangeLast < p.Dialogue.RangeFirst) std::swap(p.Dialogue.RangeFirst, p.Dialogue.RangeLast);
+  NameRange range = OrderedNameRange(p.Dialogue.RangeFirst, p.Dialogue.RangeLast);
+  p.Dialogue.RangeFirst = std::move(range.first);
+  p.Dialogue.RangeLast = std::move(range.last);
 }
 
 // The label files whose names lie between the bounds, compared byte by byte.
 std::vector<std::string> RangeSelection(const Program& p) {
-  std::vector<std::string> selected;
-  for (const std::string& name : DirectoryLabels(p)) {
-    if (name >= p.Dialogue.RangeFirst && name <= p.Dialogue.RangeLast) selected.push_back(name);
-  }
-  return selected;
+  return NamesInRange(DirectoryLabels(p), NameRange{p.Dialogue.RangeFirst, p.Dialogue.RangeLast});
 }
 
 // Leaves: always: to the main menu.

@@ -39,7 +39,16 @@ struct Printed {
       characters += run.text.size();
       Require(run.y >= 0 && run.y < page.length, "a run lies on its page");
     }
-    Require(characters <= preview::Interpreter::kMaxPageCharacters, "a page holds no more than the bound");
+    for (const preview::BitImage& image : page.images) {
+      Mix(static_cast<std::uint64_t>(image.x));
+      Mix(static_cast<std::uint64_t>(image.y));
+      Mix(static_cast<std::uint64_t>(image.density));
+      for (const char c : image.data) Mix(static_cast<std::uint8_t>(c));
+      characters += image.data.size();
+      Require(image.y >= 0 && image.y < page.length, "an image lies on its page");
+    }
+    Require(characters <= preview::Interpreter::kMaxPageCharacters,
+            "a page holds no more characters and dots than the bound");
     Require(static_cast<std::uint64_t>(page.number) == pages, "pages are numbered from 1");
   }
   bool operator==(const Printed&) const = default;

@@ -9,8 +9,10 @@
 
 #include "label_streams.h"
 #include "pages.h"
-#include "preview/monospace_font.h"
 #include "preview/outputs.h"
+#include "preview/stock_drawer.h"
+#include "render/font_face.h"
+#include "render/paper_surface.h"
 
 namespace preview_tests {
 namespace {
@@ -20,9 +22,9 @@ using preview::Page;
 constexpr int kDpi = 150;
 constexpr int kColumns = 85;
 
-preview::FontFacePtr Font() {
+render::FontFacePtr Font() {
   std::string note, error;
-  preview::FontFacePtr face = preview::FindMonospaceFont(note, error);
+  render::FontFacePtr face = render::FindMonospaceFont(note, error);
   EXPECT_TRUE(face) << error;
   return face;
 }
@@ -52,12 +54,9 @@ bool InkInCell(cairo_surface_t* image, const preview::PaperLayout& layout, int r
   const int x1 = static_cast<int>(std::floor(layout.left * scale + (column + 1) * cellWidth - 3));
   const int y0 = static_cast<int>(std::ceil(row * cellHeight + 2));
   const int y1 = static_cast<int>(std::floor((row + 1) * cellHeight - 2));
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
   for (int y = y0; y < y1; ++y) {
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     for (int x = x0; x < x1; ++x) {
-      if (((pixels[x] >> 8) & 0xff) < 192) return true;
+      if (render::GreyAt(image, x, y) < 192) return true;
     }
   }
   return false;
@@ -73,11 +72,11 @@ struct InkCase {
 class Ink : public testing::TestWithParam<InkCase> {};
 
 TEST_P(Ink, LiesInTheCellsThatHoldText) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   ASSERT_TRUE(face);
   const std::vector<Page> pages = PagesOf(GetParam().stream());
   const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
-  preview::PngOutput output(face.get(), "unused", kDpi);
+  preview::PngOutput output({face.get(), nullptr}, "unused", kDpi);
   cairo_surface_t* image = output.Render(pages[0], layout);
   cairo_surface_flush(image);
   const auto cells = CellsWithText(pages[0]);
@@ -110,18 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Streams, Ink,
 
 // Box characters touch their neighbours: the rows of a frame join up.
 TEST(Ink, BoxLinesJoinAcrossCells) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   ASSERT_TRUE(face);
   const std::vector<Page> pages = PagesOf("\xda\xc4\xc4\xbf\r\n\xb3  \xb3\r\n\xc0\xc4\xc4\xd9\r\n");
   const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
-  preview::PngOutput output(face.get(), "unused", kDpi);
+  preview::PngOutput output({face.get(), nullptr}, "unused", kDpi);
   cairo_surface_t* image = output.Render(pages[0], layout);
   cairo_surface_flush(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  const auto dark = [&](int x, int y) {
-    return ((reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 8) & 0xff) < 128;
-  };
+  const auto dark = [&](int x, int y) { return render::GreyAt(image, x, y) < 128; };
   const double scale = kDpi / 72.0;
   // Down the middle of the left column, from row 0 to row 2: a line without a gap.
   const int x = static_cast<int>(layout.left * scale + 3.6 * scale);
@@ -138,15 +133,115 @@ TEST(Ink, BoxLinesJoinAcrossCells) {
   cairo_surface_destroy(image);
 }
 
+// Label stock: down a column through the labels, white faces one pitch
+// apart on the grey carrier; down the strip, a tractor hole every half inch.
+TEST(Stock, DrawsTheLabelsAtTheirPitchAndTheHolesDownTheStrips) {
+  render::FontFacePtr face = Font();
+  ASSERT_TRUE(face);
+  constexpr int kPictureDpi = 72;  // a pixel a point
+  preview::Stock stock;
+  ASSERT_TRUE(preview::ReadStock("3.5x15/16-2up", stock));
+  const Page blank;
+  const preview::PaperLayout layout = preview::StockLayout(stock, blank.length);
+  preview::PngOutput output({face.get(), nullptr}, "unused", kPictureDpi);
+  const double webTop = 3 * 72 + 36;  // this page starts half a label down the web
+  cairo_surface_t* image = output.Render(blank, layout, {&stock, webTop});
+  // Where each run of `grey`-ish pixels starts down column x, and how long it is.
+  const auto runs = [&](int x, auto inRun) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < cairo_image_surface_get_height(image); ++y) {
+      if (!inRun(render::GreyAt(image, x, y))) continue;
+      if (found.empty() || found.back().first + found.back().second != y) found.push_back({y, 0});
+      ++found.back().second;
+    }
+    return found;
+  };
+  const auto white = [](unsigned char g) { return g > 250; };
+  for (const int x : {static_cast<int>(layout.left) + 100, static_cast<int>(layout.left + stock.width) + 9 + 100}) {
+    const auto faces = runs(x, white);
+    ASSERT_GE(faces.size(), 10u) << "column " << x;
+    for (std::size_t i = 2; i + 1 < faces.size(); ++i) {
+      EXPECT_NEAR(faces[i].first - faces[i - 1].first, 72, 1) << "a label every inch";
+      EXPECT_NEAR(faces[i].second, 67.5 - 1.2, 1.5) << "15/16 inch high";
+    }
+    EXPECT_LE(faces[0].first, 2) << "the web runs on from the page above: the end of a label, below the perforation";
+    EXPECT_NEAR(faces[1].first, 36, 1);
+  }
+  const auto holes = runs(18, [](unsigned char g) { return g < 120; });
+  ASSERT_GE(holes.size(), 20u);
+  for (std::size_t i = 1; i < holes.size(); ++i) EXPECT_NEAR(holes[i].first - holes[i - 1].first, 36, 1);
+  EXPECT_EQ(runs(static_cast<int>(layout.width) - 18, [](unsigned char g) { return g < 120; }).size(), holes.size())
+      << "holes down both sides";
+  EXPECT_NEAR(layout.width, 72 * (1 + 2 * 0.0625 + 7 + 0.125), 0.01) << "two strips, two labels and the gaps";
+  cairo_surface_destroy(image);
+}
+
+// A bit image: a dot where each pin struck, none where it did not.
+TEST(Ink, BitImageDotsStandWhereThePinsStruck) {
+  render::FontFacePtr face = Font();
+  ASSERT_TRUE(face);
+  // ESC K, 60 dpi: columns of all eight pins, none, the top pin alone.
+  const std::vector<Page> pages = PagesOf(std::string("\x1bK\x03\x00\xff\x00\x80", 7));
+  const preview::PaperLayout layout = preview::LayoutFor(preview::Paper::kFanfold, pages[0].length);
+  constexpr int kFine = 720;  // ten pixels a point
+  preview::PngOutput output({face.get(), nullptr}, "unused", kFine);
+  cairo_surface_t* image = output.Render(pages[0], layout);
+  const auto dark = [&](double xPoints, double yPoints) {
+    return render::GreyAt(image, static_cast<int>(xPoints * 10), static_cast<int>(yPoints * 10)) < 128;
+  };
+  const double column = 72.0 / 60;  // points between columns
+  const double x0 = layout.left + column / 2;
+  for (int pin = 0; pin < 8; ++pin) {
+    EXPECT_TRUE(dark(x0, pin + 0.5)) << "column 1, pin " << pin;
+    EXPECT_FALSE(dark(x0 + column, pin + 0.5)) << "column 2, pin " << pin;
+    EXPECT_EQ(dark(x0 + 2 * column, pin + 0.5), pin == 0) << "column 3, pin " << pin;
+  }
+  EXPECT_FALSE(dark(x0, 8.6)) << "eight pins, 1/72 inch apart";
+  cairo_surface_destroy(image);
+}
+
+// NLQ text is set in Liberation Mono, with the draft face for what it lacks.
+TEST(Pdf, LetterQualityTextHasAFaceOfItsOwn) {
+  std::string note, error;
+  render::FontFacePtr draft = render::FindMonospaceFont(note, error);
+  render::FontFacePtr nlq = render::FindFont({"Liberation Mono", "monospace", "fonts-liberation2"}, note, error);
+  ASSERT_TRUE(draft && nlq) << error;
+  ASSERT_EQ(note, "") << "Liberation Mono is installed (fonts-liberation2)";
+  char folder[] = "/tmp/preview-nlq-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const auto fontsOf = [&](const std::string& stream) {
+    const std::string path = std::string(folder) + "/out.pdf";
+    std::string failure;
+    preview::PdfOutput pdf({draft.get(), nlq.get()}, path);
+    EXPECT_TRUE(pdf.Open(failure)) << failure;
+    for (const Page& page : PagesOf(stream)) pdf.Add(page, preview::LayoutFor(preview::Paper::kFanfold, page.length));
+    EXPECT_TRUE(pdf.Close(failure)) << failure;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::remove(path.c_str());
+    return bytes.str();
+  };
+  const std::string draftOnly = fontsOf("Draft\r\n");
+  EXPECT_EQ(draftOnly.find("LiberationMono"), std::string::npos);
+  const std::string nlqOnly = fontsOf("\x1bx\x01NLQ text\r\n");
+  EXPECT_NE(nlqOnly.find("LiberationMono"), std::string::npos) << "NLQ text in Liberation Mono";
+  EXPECT_EQ(nlqOnly.find("DejaVuSansMono"), std::string::npos);
+  const std::string both = fontsOf("\x1bx\x01NLQ\r\n\x1bx0Draft\r\n");
+  EXPECT_NE(both.find("LiberationMono"), std::string::npos);
+  EXPECT_NE(both.find("DejaVuSansMono"), std::string::npos) << "and draft text after ESC x 0 in its own";
+  rmdir(folder);
+}
+
 TEST(Pdf, KeepsTheTextAndOnePagePerPage) {
-  preview::FontFacePtr face = Font();
+  render::FontFacePtr face = Font();
   ASSERT_TRUE(face);
   char folder[] = "/tmp/preview-pdf-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string path = std::string(folder) + "/out.pdf";
   std::string error;
   {
-    preview::PdfOutput pdf(face.get(), path);
+    preview::PdfOutput pdf({face.get(), nullptr}, path);
     ASSERT_TRUE(pdf.Open(error)) << error;
     for (const Page& page : PagesOf(NameListStream(120))) {
       pdf.Add(page, preview::LayoutFor(preview::Paper::kA4, page.length));

@@ -33,88 +33,88 @@ TEST_P(ControlCodes, PrintTheseRows) {
 
 const std::string k81 = std::string(80, 'a') + "b";
 
-INSTANTIATE_TEST_SUITE_P(Table, ControlCodes,
-                         testing::Values(GridCase{"cr_prints_over_the_line", "abc\rX", {"Xbc"}},
-                                         GridCase{"cr_lf_ends_lines", "ab\r\ncd\r\n", {"ab", "cd"}},
-                                         GridCase{"lf_alone_also_returns_to_the_margin", "ab\ncd", {"ab", "cd"}},
-                                         GridCase{"bs_steps_back_one_character", "ab\bX", {"aX"}},
-                                         GridCase{"bs_stops_at_the_margin", "\b\bab", {"ab"}},
-                                         GridCase{"ht_every_8_columns", "a\tb\tc", {"a       b       c"}},
-                                         GridCase{"ht_from_a_tab_stop_goes_to_the_next", "\t\tx", {Blanks(16) + "x"}},
-                                         GridCase{"can_drops_the_line_not_yet_printed",
-                                                  "abc\x18"
-                                                  "d",
-                                                  {"d"}},
-                                         GridCase{"can_keeps_lines_already_printed",
-                                                  "ab\r\ncd\x18"
-                                                  "e",
-                                                  {"ab", "e"}},
-                                         GridCase{"can_after_cr_keeps_the_printed_text", "abc\rX\x18", {"abc"}},
-                                         GridCase{"wrap_at_the_right_margin", k81, {std::string(80, 'a'), "b"}},
-                                         GridCase{"wrap_of_double_width_at_40",
-                                                  "\x1bW\x01" + std::string(41, 'w'),
-                                                  {Wide(std::string(40, 'w')), "w"}},
-                                         GridCase{"esc_w_takes_the_digit", "\x1bW1ab\x1bW0cd", {"a b cd"}},
-                                         GridCase{"so_is_double_width_for_one_line",
-                                                  "\x0e"
-                                                  "ab\r\ncd",
-                                                  {"a b", "cd"}},
-                                         GridCase{"dc4_ends_one_line_double_width",
-                                                  "\x0e"
-                                                  "a\x14"
-                                                  "b",
-                                                  {"a b"}},
-                                         GridCase{"dc4_leaves_esc_w",
-                                                  "\x1bW\x01"
-                                                  "a\x14"
-                                                  "b",
-                                                  {"a b"}},
-                                         GridCase{"esc_at_ends_double_width",
-                                                  "\x1bW\x01"
-                                                  "a\x1b@b",
-                                                  {"a b"}},
-                                         GridCase{"empty_line_between", "ab\r\n\r\ncd", {"ab", "", "cd"}},
-                                         GridCase{"unknown_sequence_with_a_parameter",
-                                                  "a\x1bR\x03"
-                                                  "b\x1bt\x01"
-                                                  "c",
-                                                  {"abc"}},
-                                         GridCase{"unknown_sequence_without_one", "a\x1b~b", {"ab"}},
-                                         GridCase{"bit_image_data_is_not_text", "a\x1bK\x03\x00xyzb"s, {"ab"}},
-                                         GridCase{"esc_star_counts_bytes_per_column",
-                                                  "a\x1b*\x21\x02\x00"
-                                                  "123456b"s,
-                                                  {"ab"}},
-                                         GridCase{"extended_command_with_its_length",
-                                                  "a\x1b(U\x01\x00\x0a"
-                                                  "b"s,
-                                                  {"ab"}},
-                                         GridCase{"vertical_tabs_list_ends_at_nul",
-                                                  "a\x1b"
-                                                  "B\x02\x05\x00"
-                                                  "b"s,
-                                                  {"ab"}},
-                                         GridCase{"tab_stops_set_with_esc_d",
-                                                  "\x1b"
-                                                  "D\x03\x0a\x00"
-                                                  "\ta\tb\tc"s,
-                                                  {"   a      bc"}},
-                                         GridCase{"left_margin_in_columns",
-                                                  "\x1bl\x05"
-                                                  "ab\r\ncd",
-                                                  {"     ab", "     cd"}},
-                                         GridCase{"right_margin_wraps_earlier",
-                                                  "\x1bQ\x05"
-                                                  "abcdefg",
-                                                  {"abcde", "fg"}},
-                                         GridCase{"absolute_position_in_sixtieths",
-                                                  "a\x1b$\x3c\x00"
-                                                  "b"s,
-                                                  {"a" + Blanks(9) + "b"}},
-                                         GridCase{"cut_off_sequence_is_dropped", "ab\x1bW", {"ab"}},
-                                         GridCase{"cut_off_bit_image_is_dropped", "ab\x1bK\x09\x00xy"s, {"ab"}},
-                                         GridCase{"pc_characters_print", "\xc9\xcd\xbb", {"\xc9\xcd\xbb"}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlCodes,
+    testing::Values(
+        GridCase{"cr_prints_over_the_line", "abc\rX", {"Xbc"}},
+        GridCase{"cr_lf_ends_lines", "ab\r\ncd\r\n", {"ab", "cd"}},
+        GridCase{"lf_alone_also_returns_to_the_margin", "ab\ncd", {"ab", "cd"}},
+        GridCase{"bs_steps_back_one_character", "ab\bX", {"aX"}}, GridCase{"bs_stops_at_the_margin", "\b\bab", {"ab"}},
+        GridCase{"ht_every_8_columns", "a\tb\tc", {"a       b       c"}},
+        GridCase{"ht_from_a_tab_stop_goes_to_the_next", "\t\tx", {Blanks(16) + "x"}},
+        GridCase{"can_drops_the_line_not_yet_printed",
+                 "abc\x18"
+                 "d",
+                 {"d"}},
+        GridCase{"can_keeps_lines_already_printed",
+                 "ab\r\ncd\x18"
+                 "e",
+                 {"ab", "e"}},
+        GridCase{"can_after_cr_keeps_the_printed_text", "abc\rX\x18", {"abc"}},
+        GridCase{"wrap_at_the_right_margin", k81, {std::string(80, 'a'), "b"}},
+        GridCase{"wrap_of_double_width_at_40", "\x1bW\x01" + std::string(41, 'w'), {Wide(std::string(40, 'w')), "w"}},
+        GridCase{"esc_w_takes_the_digit", "\x1bW1ab\x1bW0cd", {"a b cd"}},
+        GridCase{"so_is_double_width_for_one_line",
+                 "\x0e"
+                 "ab\r\ncd",
+                 {"a b", "cd"}},
+        GridCase{"dc4_ends_one_line_double_width",
+                 "\x0e"
+                 "a\x14"
+                 "b",
+                 {"a b"}},
+        GridCase{"dc4_leaves_esc_w",
+                 "\x1bW\x01"
+                 "a\x14"
+                 "b",
+                 {"a b"}},
+        GridCase{"esc_at_ends_double_width_and_returns_the_head",
+                 "\x1bW\x01"
+                 "aa\x1b@b",
+                 {"b a"}},
+        GridCase{"esc_at_puts_the_left_margin_back", "\x1bl\x04x\r\n\x1b@y\r\nz", {"    x", "y", "z"}},
+        GridCase{"empty_line_between", "ab\r\n\r\ncd", {"ab", "", "cd"}},
+        GridCase{"unknown_sequence_with_a_parameter",
+                 "a\x1bR\x03"
+                 "b\x1bt\x01"
+                 "c",
+                 {"abc"}},
+        GridCase{"unknown_sequence_without_one", "a\x1b~b", {"ab"}},
+        GridCase{"bit_image_data_is_not_text", "a\x1bK\x03\x00xyzb"s, {"ab"}},
+        GridCase{"esc_star_counts_bytes_per_column",
+                 "a\x1b*\x21\x02\x00"
+                 "123456b"s,
+                 {"ab"}},
+        GridCase{"extended_command_with_its_length",
+                 "a\x1b(U\x01\x00\x0a"
+                 "b"s,
+                 {"ab"}},
+        GridCase{"vertical_tabs_list_ends_at_nul",
+                 "a\x1b"
+                 "B\x02\x05\x00"
+                 "b"s,
+                 {"ab"}},
+        GridCase{"tab_stops_set_with_esc_d",
+                 "\x1b"
+                 "D\x03\x0a\x00"
+                 "\ta\tb\tc"s,
+                 {"   a      bc"}},
+        GridCase{"left_margin_in_columns",
+                 "\x1bl\x05"
+                 "ab\r\ncd",
+                 {"     ab", "     cd"}},
+        GridCase{"right_margin_wraps_earlier",
+                 "\x1bQ\x05"
+                 "abcdefg",
+                 {"abcde", "fg"}},
+        GridCase{"absolute_position_in_sixtieths",
+                 "a\x1b$\x3c\x00"
+                 "b"s,
+                 {"a" + Blanks(9) + "b"}},
+        GridCase{"cut_off_sequence_is_dropped", "ab\x1bW", {"ab"}},
+        GridCase{"cut_off_bit_image_is_dropped", "ab\x1bK\x09\x00xy"s, {"ab"}},
+        GridCase{"pc_characters_print", "\xc9\xcd\xbb", {"\xc9\xcd\xbb"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Interpreter, SplitFeedsPrintAsOneFeed) {
   const std::string stream =
@@ -338,6 +338,75 @@ TEST(Interpreter, AFormLengthSetBelowTheTopStartsTheFormAtTheLine) {
   for (const Page& page : pages) {
     for (const preview::TextRun& run : page.runs) EXPECT_LT(run.y, page.length) << run.text << " lies on its page";
   }
+}
+
+// ESC C makes the line the paper stands at the top of the form, whatever
+// the length: the lines count from there.
+TEST(Interpreter, AFormLengthStartsTheFormAtTheCurrentLine) {
+  for (const std::string& length : {"\x1b"
+                                    "C\x0a"s,
+                                    "\x1b"
+                                    "C\x00\x02"s}) {
+    const int lines = length.size() == 3 ? 10 : 12;
+    const std::vector<Page> pages = PagesOf(Lines(3) + length + Lines(lines + 2));
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].length, 3 * preview::kLineHeight) << "the first page ends where the form was set";
+    EXPECT_EQ(pages[1].length, lines * preview::kLineHeight);
+    EXPECT_EQ(Rows(pages[1], static_cast<std::size_t>(lines)),
+              std::vector<std::string>(static_cast<std::size_t>(lines), "x"));
+    EXPECT_EQ(Rows(pages[2], 3), (std::vector<std::string>{"x", "x", ""}));
+  }
+}
+
+// Bit images: the dots as the pins struck them, at the image's density,
+// and the head past them, so that text after a logo stands beside it.
+struct ImageCase {
+  const char* name;
+  std::string bytes;  // the image, then "A"
+  int density, dots, columns;
+  int textX;  // where A stands, 1/360 inch
+  friend void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BitImages : public testing::TestWithParam<ImageCase> {};
+
+TEST_P(BitImages, StrikeTheirDotsAndMoveTheHead) {
+  const ImageCase& c = GetParam();
+  const std::vector<Page> pages = PagesOf("ab" + c.bytes + "A");
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].images.size(), 1u);
+  const preview::BitImage& image = pages[0].images[0];
+  EXPECT_EQ(image.x, 2 * preview::kPicaWidth) << "it starts where the head stood";
+  EXPECT_EQ(image.density, c.density);
+  EXPECT_EQ(image.dots, c.dots);
+  ASSERT_EQ(image.Columns(), c.columns);
+  EXPECT_TRUE(image.Dot(0, 0)) << "the top bit is the top pin";
+  EXPECT_FALSE(image.Dot(0, 1));
+  EXPECT_TRUE(image.Dot(c.columns - 1, c.dots - 1)) << "the last column's bottom pin";
+  ASSERT_EQ(pages[0].runs.size(), 2u);
+  EXPECT_EQ(pages[0].runs[1].x, c.textX);
+  EXPECT_FALSE(pages[0].Blank());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BitImages,
+    testing::Values(ImageCase{"esc_K_60_dpi", "\x1bK\x03\x00\x80\x00\x01"s, 60, 8, 3, 72 + 18},
+                    ImageCase{"esc_L_120_dpi", "\x1bL\x02\x00\x80\x01"s, 120, 8, 2, 72 + 6},
+                    ImageCase{"esc_Z_240_dpi", "\x1bZ\x04\x00\x80\x00\x00\x01"s, 240, 8, 4, 72 + 6},
+                    ImageCase{"esc_star_density_6_90_dpi", "\x1b*\x06\x03\x00\x80\x00\x01"s, 90, 8, 3, 72 + 12},
+                    ImageCase{"esc_caret_nine_pins", "\x1b^\x00\x02\x00\x80\x00\x00\x80"s, 60, 9, 2, 72 + 12}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Interpreter, AnImageCutOffByTheEndIsToldOf) {
+  std::vector<Page> pages;
+  preview::Interpreter printer(66 * preview::kLineHeight, [&](const Page& p) { pages.push_back(p); });
+  printer.Feed("ab\x1bK\x05\x00\xff"s);
+  printer.Finish();
+  EXPECT_TRUE(printer.EndedInSequence());
+  preview::Interpreter whole(66 * preview::kLineHeight, [&](const Page&) {});
+  whole.Feed("ab\x1bK\x01\x00\xff"s);
+  whole.Finish();
+  EXPECT_FALSE(whole.EndedInSequence());
 }
 
 TEST(Interpreter, OverprintingWithoutEndIsBounded) {

@@ -35,6 +35,51 @@ TEST(Options, EveryOptionTakesItsValue) {
   EXPECT_EQ(o.lines, 12);
 }
 
+TEST(Options, TheNewOptionsTakeTheirValues) {
+  const auto parsed = ParseOptions(
+      {"--job", "2-4", "--top", "2.5", "--left=0.25in", "--stock", "3.5x15/16-2up", "--force", "-o", "-", "PRINT"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  const preview::Options& o = parsed.options;
+  EXPECT_TRUE(o.jobsGiven);
+  EXPECT_EQ(o.firstJob, 2);
+  EXPECT_EQ(o.lastJob, 4);
+  EXPECT_FALSE(o.lastJobOnly);
+  EXPECT_NEAR(o.top, 2.5 * 72 / 25.4, 1e-9) << "millimetres unless said";
+  EXPECT_NEAR(o.left, 18, 1e-9);
+  EXPECT_TRUE(o.stockGiven);
+  EXPECT_EQ(o.stock.across, 2);
+  EXPECT_NEAR(o.stock.pitch, 72, 1e-9);
+  EXPECT_TRUE(o.force);
+  EXPECT_EQ(o.pdf, "-");
+  EXPECT_TRUE(ParseOptions({"--job", "last", "F"}).options.lastJobOnly);
+}
+
+// Label stock by name and by size: width, height, pitch in points, across.
+TEST(Options, StockSizes) {
+  struct {
+    std::string text;
+    double width, height, pitch;
+    int across;
+  } cases[] = {{"3.5x15/16", 252, 67.5, 72, 1},
+               {"4x1-7/16", 288, 103.5, 108, 1},
+               {"89x36mm", 89 * 72 / 25.4, 36 * 72 / 25.4, 108, 1},
+               {"2x1", 144, 72, 76.5, 1},
+               {"3x1,1.25,2", 216, 72, 90, 2},
+               {"70mmx30mm,40mm,3", 70 * 72 / 25.4, 30 * 72 / 25.4, 40 * 72 / 25.4, 3}};
+  for (const auto& c : cases) {
+    preview::Stock stock;
+    ASSERT_TRUE(preview::ReadStock(c.text, stock)) << c.text;
+    EXPECT_NEAR(stock.width, c.width, 1e-9) << c.text;
+    EXPECT_NEAR(stock.height, c.height, 1e-9) << c.text;
+    EXPECT_NEAR(stock.pitch, c.pitch, 1e-9) << c.text;
+    EXPECT_EQ(stock.across, c.across) << c.text;
+  }
+  preview::Stock stock;
+  for (const char* bad : {"", "3", "3x", "x1", "3x1,0.5", "3x1,1,4", "3x1,1,2,9", "3x-1", "3x1/0", "99x1"}) {
+    EXPECT_FALSE(preview::ReadStock(bad, stock)) << bad;
+  }
+}
+
 TEST(Options, PicturesAloneWriteNoPdf) {
   const auto parsed = ParseOptions({"--png", "pics", "-"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
@@ -72,18 +117,23 @@ TEST_P(BadOptions, AreRefusedNamingTheOption) { EXPECT_EQ(ParseOptions(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
-    testing::Values(BadCase{{"--frobnicate", "F"}, "unknown option '--frobnicate'"},
-                    BadCase{{"-x", "F"}, "unknown option '-x'"},
-                    BadCase{{"F", "--dpi"}, "option '--dpi' needs a value"},
-                    BadCase{{"--dpi", "9", "F"}, "--dpi wants a number from 10 to 1200, not '9'"},
-                    BadCase{{"--dpi", "15x", "F"}, "--dpi wants a number from 10 to 1200, not '15x'"},
-                    BadCase{{"--pages", "5-2", "F"}, "--pages wants A-B or N, not '5-2'"},
-                    BadCase{{"--pages", "0-2", "F"}, "--pages wants A-B or N, not '0-2'"},
-                    BadCase{{"--pages", "a", "F"}, "--pages wants A-B or N, not 'a'"},
-                    BadCase{{"--paper", "legal", "F"}, "--paper wants letter, a4 or fanfold, not 'legal'"},
-                    BadCase{{"--lines", "0", "F"}, "--lines wants a number from 1 to 127, not '0'"},
-                    BadCase{{}, "no input file given"}, BadCase{{"A", "B"}, "more than one input file given"},
-                    BadCase{{"-"}, "reading standard input needs -o FILE or --png DIR"}));
+    testing::Values(
+        BadCase{{"--frobnicate", "F"}, "unknown option '--frobnicate'"}, BadCase{{"-x", "F"}, "unknown option '-x'"},
+        BadCase{{"F", "--dpi"}, "option '--dpi' needs a value"},
+        BadCase{{"--dpi", "9", "F"}, "--dpi wants a number from 10 to 1200, not '9'"},
+        BadCase{{"--dpi", "15x", "F"}, "--dpi wants a number from 10 to 1200, not '15x'"},
+        BadCase{{"--pages", "5-2", "F"}, "--pages wants A-B or N, not '5-2'"},
+        BadCase{{"--pages", "0-2", "F"}, "--pages wants A-B or N, not '0-2'"},
+        BadCase{{"--pages", "a", "F"}, "--pages wants A-B or N, not 'a'"},
+        BadCase{{"--paper", "legal", "F"}, "--paper wants letter, a4 or fanfold, not 'legal'"},
+        BadCase{{"--lines", "0", "F"}, "--lines wants a number from 1 to 127, not '0'"},
+        BadCase{{}, "no input file given"}, BadCase{{"A", "B"}, "more than one input file given"},
+        BadCase{{"-"}, "reading standard input needs -o FILE or --png DIR"},
+        BadCase{{"--job", "0", "F"}, "--job wants N, A-B or last, not '0'"},
+        BadCase{{"--top", "120", "F"}, "--top wants a length in mm (or with in) up to 100 mm, not '120'"},
+        BadCase{{"--left", "1ft", "F"}, "--left wants a length in mm (or with in) up to 100 mm, not '1ft'"},
+        BadCase{{"-o", "", "F"}, "-o wants a name, not an empty one"}, BadCase{{""}, "an empty input file name given"},
+        BadCase{{"--paper", "a4\nsecond line", "F"}, "--paper wants letter, a4 or fanfold, not 'a4?second line'"}));
 
 }  // namespace
 }  // namespace preview_tests

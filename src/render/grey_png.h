@@ -6,9 +6,11 @@
 
 #include <string>
 
-namespace preview {
+namespace render {
 
-// `page` is an RGB24 image surface painted in greys only.
+// `page` is a picture from CreatePaper (paper_surface.h) or an RGB24 image
+// surface painted in greys. On failure `error` holds the cause ("No space
+// left on device", "File too large") and no file is left at `path`.
 bool WriteGreyPng(cairo_surface_t* page, const std::string& path, int dpi, std::string& error);
 
-}  // namespace preview
+}  // namespace render

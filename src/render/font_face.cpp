@@ -1,9 +1,9 @@
-#include "preview/monospace_font.h"
+#include "render/font_face.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
-namespace preview {
+namespace render {
 
 namespace {
 
@@ -13,18 +13,20 @@ std::string StringOf(FcPattern* pattern, const char* object) {
   return reinterpret_cast<const char*>(value);
 }
 
+const FcChar8* Text(const std::string& s) { return reinterpret_cast<const FcChar8*>(s.c_str()); }
+
 }  // namespace
 
-FontFacePtr FindMonospaceFont(std::string& note, std::string& error) {
+FontFacePtr FindFont(const FontRequest& request, std::string& note, std::string& error) {
   if (!FcInit()) {
     error = "fontconfig cannot be initialised";
     return nullptr;
   }
   FcPattern* wanted = FcPatternCreate();
-  FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
-  FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
-  FcPatternAddInteger(wanted, FC_WEIGHT, FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(wanted, FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddString(wanted, FC_FAMILY, Text(request.family));
+  if (!request.generic.empty()) FcPatternAddString(wanted, FC_FAMILY, Text(request.generic));
+  FcPatternAddInteger(wanted, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(wanted, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
   FcResult result = FcResultNoMatch;
@@ -32,11 +34,12 @@ FontFacePtr FindMonospaceFont(std::string& note, std::string& error) {
   FcPatternDestroy(wanted);
   if (match == nullptr || StringOf(match, FC_FILE).empty()) {
     if (match != nullptr) FcPatternDestroy(match);
-    error = std::string("no font found for ") + kFontFamily + " (install fonts-dejavu-core)";
+    error = "no font found for " + request.family;
+    if (!request.package.empty()) error += " (install " + request.package + ")";
     return nullptr;
   }
   const std::string family = StringOf(match, FC_FAMILY);
-  if (family != kFontFamily) note = std::string(kFontFamily) + " not found, drawing in " + family;
+  if (family != request.family) note = request.family + " not found, drawing in " + family;
   FontFacePtr face(cairo_ft_font_face_create_for_pattern(match));
   FcPatternDestroy(match);
   if (cairo_font_face_status(face.get()) != CAIRO_STATUS_SUCCESS) {
@@ -46,4 +49,8 @@ FontFacePtr FindMonospaceFont(std::string& note, std::string& error) {
   return face;
 }
 
-}  // namespace preview
+FontFacePtr FindMonospaceFont(std::string& note, std::string& error) {
+  return FindFont(FontRequest{kMonospaceFamily, "monospace", "fonts-dejavu-core"}, note, error);
+}
+
+}  // namespace render

@@ -1,0 +1,43 @@
+#pragma once
+// A PDF document drawn page by page with cairo into an AtomicFile: pages
+// stream out as they are finished, so memory stays flat however many. The
+// path "-" writes the document to standard output.
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "render/atomic_file.h"
+
+namespace render {
+
+class PdfDocument {
+ public:
+  // `creator` goes into the document's metadata.
+  PdfDocument(const std::string& path, std::string creator);
+  ~PdfDocument();  // discards a document not closed
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
+
+  // Files the document must not replace (the input, say).
+  void Protect(const std::vector<host::FileIdentity>& files) { file_.Protect(files); }
+  // Starts the document; false with `error` ("cannot write PATH: reason").
+  bool Open(std::string& error);
+  // A new page of `width` x `height` points; draw on the context returned
+  // (in points, origin at the top left), then call EndPage.
+  cairo_t* BeginPage(double width, double height);
+  void EndPage();
+  // Finishes the document and gives it its name.
+  bool Close(std::string& error);
+
+ private:
+  static cairo_status_t WriteBytes(void* self, const unsigned char* data, unsigned int length);
+  void Release();
+
+  AtomicFile file_;
+  std::string creator_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+};
+
+}  // namespace render

@@ -1,0 +1,118 @@
+#include "render/png_page_pool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "render/grey_png.h"
+#include "render/paper_surface.h"
+#include "render/png_pages.h"
+
+namespace render {
+
+PngPagePool::PngPagePool(const std::string& folder, std::string program, int dpi, int workers)
+    : staging_(folder, std::move(program)), dpi_(dpi), workers_(std::max(1, workers)) {}
+
+PngPagePool::~PngPagePool() {
+  Stop();
+  if (cr_ != nullptr) cairo_destroy(cr_);
+  if (current_ != nullptr) cairo_surface_destroy(current_);
+  for (cairo_surface_t* surface : free_) cairo_surface_destroy(surface);
+  for (Job& job : jobs_) cairo_surface_destroy(job.surface);
+}
+
+bool PngPagePool::Open(std::string& error) {
+  if (!staging_.Open(error)) return false;
+  for (int i = 0; i < workers_; ++i) threads_.emplace_back([this] { Work(); });
+  return true;
+}
+
+void PngPagePool::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+void PngPagePool::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    ++busy_;
+    const std::string path = staging_.PathOf(job.name);
+    lock.unlock();
+    std::string reason;
+    const bool written = WriteGreyPng(job.surface, path, dpi_, reason);
+    lock.lock();
+    if (!written && failure_.empty()) failure_ = "cannot write " + staging_.folder() + "/" + job.name + ": " + reason;
+    free_.push_back(job.surface);
+    --busy_;
+    changed_.notify_all();
+  }
+}
+
+cairo_surface_t* PngPagePool::FreeSurface(int width, int height) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  // One picture drawn and one waiting while each worker writes one.
+  if (free_.empty() && surfaces_ < workers_ + 2) {
+    ++surfaces_;
+    lock.unlock();
+    return CreatePaper(width, height);
+  }
+  changed_.wait(lock, [this] { return !free_.empty(); });
+  cairo_surface_t* surface = free_.back();
+  free_.pop_back();
+  lock.unlock();
+  if (cairo_image_surface_get_width(surface) != width || cairo_image_surface_get_height(surface) != height) {
+    cairo_surface_destroy(surface);
+    return CreatePaper(width, height);
+  }
+  ClearPaper(surface);
+  return surface;
+}
+
+cairo_t* PngPagePool::BeginPage(double width, double height) {
+  current_ = FreeSurface(PngPages::PixelsOf(width, dpi_), PngPages::PixelsOf(height, dpi_));
+  cr_ = cairo_create(current_);
+  cairo_scale(cr_, dpi_ / 72.0, dpi_ / 72.0);
+  return cr_;
+}
+
+bool PngPagePool::EndPage(const std::string& name, std::string& error) {
+  cairo_destroy(cr_);
+  cr_ = nullptr;
+  cairo_surface_flush(current_);
+  staging_.Keep(name);
+  bool fine = true;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back({current_, name});
+    current_ = nullptr;
+    if (!failure_.empty()) {
+      error = failure_;
+      fine = false;
+    }
+  }
+  changed_.notify_all();
+  return fine;
+}
+
+bool PngPagePool::Close(std::string& error) {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    if (!failure_.empty()) {
+      error = failure_;
+      return false;
+    }
+  }
+  Stop();
+  return staging_.Commit(error);
+}
+
+}  // namespace render

@@ -18,6 +18,7 @@ class JobFilter {
   // alone (its bytes are held until the stream ends).
   JobFilter(int first, int last, bool lastOnly, Sink sink);
 
+  // The next bytes of the stream; a sequence may be split between calls.
   void Feed(std::string_view bytes);
   // End of the stream: passes on the held last job.
   void Finish();

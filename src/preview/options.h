@@ -26,7 +26,7 @@ struct Options {
   bool lastJobOnly = false;  // --job last
   double top = 0;            // the page image moved down, points (up when negative)
   double left = 0;           // the page image moved right, points
-  bool stockGiven = false;
+  bool stockGiven = false;   // --stock given: the pages are drawn on `stock`
   Stock stock;
   bool force = false;  // render what looks like no printer stream; write any number of pictures
   bool help = false;

@@ -1,7 +1,6 @@
 #include "preview/stock.h"
 
 #include <array>
-#include <charconv>
 #include <vector>
 
 #include "preview/options_values.h"

@@ -16,6 +16,7 @@ constexpr double kColumnGap = kInch / 8;  // between labels side by side
 constexpr double kHolePitch = kInch / 2;  // tractor holes down the strip
 constexpr double kHoleRadius = kInch * 5 / 64;
 constexpr double kCorner = kInch / 16;
+constexpr double kEdgeWidth = 0.6;  // a label's cut edge, points
 
 constexpr double kCarrier = 0.88;  // the backing paper's grey
 constexpr double kHole = 0.35;     // the table seen through a hole
@@ -26,12 +27,12 @@ double CarrierWidth(const Stock& stock) {
   return 2 * (kStrip + kEdgeGap) + stock.across * stock.width + (stock.across - 1) * kColumnGap;
 }
 
-void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height) {
+void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double corner) {
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + width - kCorner, y + kCorner, kCorner, -M_PI / 2, 0);
-  cairo_arc(cr, x + width - kCorner, y + height - kCorner, kCorner, 0, M_PI / 2);
-  cairo_arc(cr, x + kCorner, y + height - kCorner, kCorner, M_PI / 2, M_PI);
-  cairo_arc(cr, x + kCorner, y + kCorner, kCorner, M_PI, 3 * M_PI / 2);
+  cairo_arc(cr, x + width - corner, y + corner, corner, -M_PI / 2, 0);
+  cairo_arc(cr, x + width - corner, y + height - corner, corner, 0, M_PI / 2);
+  cairo_arc(cr, x + corner, y + height - corner, corner, M_PI / 2, M_PI);
+  cairo_arc(cr, x + corner, y + corner, corner, M_PI, 3 * M_PI / 2);
   cairo_close_path(cr);
 }
 
@@ -48,37 +49,34 @@ void DrawHoles(cairo_t* cr, double width, double height, double webTop) {
   cairo_fill(cr);
 }
 
+// Fills only, no strokes: a PDF page that shows the stock is cheaper so.
+// Each face is its cut edge, then the face a little inside it.
 void DrawLabels(cairo_t* cr, const Stock& stock, double height, double webTop) {
   const double first = std::floor(webTop / stock.pitch);
-  for (double k = first; k * stock.pitch - webTop < height; ++k) {
-    const double y = k * stock.pitch - webTop;
-    for (int column = 0; column < stock.across; ++column) {
-      RoundedRectangle(cr, kStrip + kEdgeGap + column * (stock.width + kColumnGap), y, stock.width, stock.height);
+  for (const double inset : {0.0, kEdgeWidth}) {
+    for (double k = first; k * stock.pitch - webTop < height; ++k) {
+      const double y = k * stock.pitch - webTop;
+      for (int column = 0; column < stock.across; ++column) {
+        RoundedRectangle(cr, kStrip + kEdgeGap + column * (stock.width + kColumnGap) + inset, y + inset,
+                         stock.width - 2 * inset, stock.height - 2 * inset, kCorner - inset);
+      }
     }
+    render::SetInk(cr, inset == 0 ? kEdge : 1);
+    cairo_fill(cr);
   }
-  render::SetInk(cr, 1);
-  cairo_fill_preserve(cr);
-  render::SetInk(cr, kEdge);
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
 }
 
 // The strips tear off along a line of short cuts; so do the forms.
 void DrawPerforations(cairo_t* cr, double width, double height) {
-  const double dashes[] = {2.5, 2};
-  cairo_set_dash(cr, dashes, 2, 0);
-  cairo_set_line_width(cr, 0.5);
-  render::SetInk(cr, kPerforation);
+  constexpr double kCut = 2.5, kStep = 4.5, kThickness = 0.5;
   for (const double x : {kStrip, width - kStrip}) {
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, height);
+    for (double y = 0; y < height; y += kStep) cairo_rectangle(cr, x - kThickness / 2, y, kThickness, kCut);
   }
-  for (const double y : {0.4, height - 0.4}) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, width, y);
+  for (const double y : {0.0, height - kThickness}) {
+    for (double x = 0; x < width; x += kStep) cairo_rectangle(cr, x, y, kCut, kThickness);
   }
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  render::SetInk(cr, kPerforation);
+  cairo_fill(cr);
 }
 
 }  // namespace

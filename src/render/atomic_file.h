@@ -35,9 +35,11 @@ class AtomicFile {
   // Removes the temporary file.
   void Discard();
 
+  // The path the file gets when committed.
   const std::string& path() const { return path_; }
   // The path as messages name it: "standard output" for "-".
   std::string Name() const;
+  // Whether the path is "-", standard output.
   bool ToStandardOutput() const { return path_ == "-"; }
 
  private:

@@ -26,6 +26,7 @@ class PdfDocument {
   // A new page of `width` x `height` points; draw on the context returned
   // (in points, origin at the top left), then call EndPage.
   cairo_t* BeginPage(double width, double height);
+  // The page is finished: it goes out to the file.
   void EndPage();
   // Finishes the document and gives it its name.
   bool Close(std::string& error);

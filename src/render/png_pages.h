@@ -35,6 +35,7 @@ class PngPages {
 
   // The picture of the page begun last, until the next BeginPage.
   cairo_surface_t* surface() const { return surface_; }
+  // Pixels to a point at this resolution.
   double pixelsPerPoint() const { return dpi_ / 72.0; }
   // The size in pixels of a page `points` long at `dpi`.
   static int PixelsOf(double points, int dpi);

@@ -35,6 +35,7 @@ class StagingFolder {
   // this run made it.
   void Discard();
 
+  // The folder the files go into.
   const std::string& folder() const { return folder_; }
 
  private:

@@ -169,7 +169,16 @@ ColourPairs::Pair ColourPairs::For(int fg, int bg) {
   return {numbers_[key], true};
 }
 
+namespace {
+
+constexpr std::uint16_t kProgramButtons = kLeftButton | kRightButton;
+
+int ButtonSlot(std::uint16_t button) { return button == kLeftButton ? 0 : 1; }
+
+}  // namespace
+
 void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, int row, long nowMs) {
+  if (button != kLeftButton && button != kRightButton) return;
   const bool inside = column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
   const auto others = static_cast<std::uint16_t>(~button);
   if (inside) {
@@ -180,6 +189,7 @@ void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, i
   switch (action) {
     case MouseAction::Press:
       if (inside) {
+        if ((down_ & button) == 0) pressedAtMs_[ButtonSlot(button)] = nowMs;
         down_ |= button;
         if (counts) {
           latched_ |= button;
@@ -205,6 +215,14 @@ void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, i
   }
 }
 
+void MouseTracker::Drop(std::uint16_t buttons) {
+  ignored_ |= buttons;
+  down_ &= static_cast<std::uint16_t>(~buttons);
+  stale_ &= static_cast<std::uint16_t>(~buttons);
+}
+
+void MouseTracker::KeyTyped() { Drop(down_); }
+
 void MouseTracker::BeginWait(int guardMs, long nowMs) {
   latched_ = 0;
   if (guardMs > 0) {
@@ -216,10 +234,13 @@ void MouseTracker::BeginWait(int guardMs, long nowMs) {
   }
 }
 
-MouseRegisters MouseTracker::Read() {
+MouseRegisters MouseTracker::Read(long nowMs) {
+  for (std::uint16_t button : {kLeftButton, kRightButton}) {
+    if ((down_ & button) != 0 && nowMs - pressedAtMs_[ButtonSlot(button)] >= kHeldAtMostMs) Drop(button);
+  }
   MouseRegisters out;
   out.ax = 3;
-  out.bx = static_cast<std::uint16_t>((down_ & ~stale_) | latched_);
+  out.bx = static_cast<std::uint16_t>(((down_ & ~stale_) | latched_) & kProgramButtons);
   out.cx = static_cast<std::uint16_t>((column_ - 1) * 8);
   out.dx = static_cast<std::uint16_t>((row_ - 1) * 8);
   latched_ = 0;
@@ -237,7 +258,7 @@ void MouseTracker::Reset() {
   pointer_ = -1;
 }
 
-MouseRegisters MouseTracker::Call(MouseRegisters in, bool present) {
+MouseRegisters MouseTracker::Call(MouseRegisters in, bool present, long nowMs) {
   if (!present) return in;
   switch (in.ax) {
     case 0:
@@ -250,7 +271,7 @@ MouseRegisters MouseTracker::Call(MouseRegisters in, bool present) {
       --pointer_;
       return in;
     case 3:
-      return Read();
+      return Read(nowMs);
     default:
       return in;
   }

@@ -128,10 +128,9 @@ struct ButtonBits {
   mmask_t pressed, released, clicked;
 };
 
+// The program's buttons; the middle one is none of them.
 constexpr ButtonBits kButtons[] = {
     {kLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED},
-    {kMiddleButton, BUTTON2_PRESSED, BUTTON2_RELEASED,
-     BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED},
     {kRightButton, BUTTON3_PRESSED, BUTTON3_RELEASED,
      BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED},
 };
@@ -408,6 +407,9 @@ void TerminalHost::Impl::Flush() {
 }
 
 void TerminalHost::Impl::Queue(const KeyBytes& key) {
+  if (key.count == 0) return;
+  // Typing lets go of a button whose release the terminal never sent.
+  mouse.KeyTyped();
   if (keys.Keys() < kKeysHeldAtMost) keys.Push(key);
 }
 
@@ -599,7 +601,7 @@ MouseRegisters TerminalHost::Call(MouseRegisters in) {
     t.Drain();
     t.Flush();
   }
-  return t.mouse.Call(in, t.mousePresent);
+  return t.mouse.Call(in, t.mousePresent, t.NowMs());
 }
 
 void TerminalHost::Delay(int ms) {

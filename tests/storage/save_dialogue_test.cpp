@@ -205,16 +205,14 @@ TEST_P(AskSaveChanged, SavesOnlyOnYes) {
   EXPECT_EQ(s.host.FileBytes("NEW.LAB").has_value(), k.saves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AskSaveChanged,
-                         testing::Values(AnswerCase{"enter", [](auto& h) { h.Enter(); }, true},
-                                         AnswerCase{"y", [](auto& h) { h.Keys("y"); }, true},
-                                         AnswerCase{"left_click", [](auto& h) { h.Click(5, 5); }, true},
-                                         AnswerCase{"middle_click_is_the_default",
-                                                    [](auto& h) { h.Click(5, 5, host::kMiddleButton); }, true},
-                                         AnswerCase{"n", [](auto& h) { h.Keys("N"); }, false},
-                                         AnswerCase{"esc", [](auto& h) { h.Esc(); }, false},
-                                         AnswerCase{"right_click", [](auto& h) { h.Click(5, 5, host::kRightButton); },
-                                                    false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AskSaveChanged,
+    testing::Values(
+        AnswerCase{"enter", [](auto& h) { h.Enter(); }, true}, AnswerCase{"y", [](auto& h) { h.Keys("y"); }, true},
+        AnswerCase{"left_click", [](auto& h) { h.Click(5, 5); }, true},
+        AnswerCase{"middle_click_is_no_answer", [](auto& h) { h.Click(5, 5, host::kMiddleButton).Keys("n"); }, false},
+        AnswerCase{"n", [](auto& h) { h.Keys("N"); }, false}, AnswerCase{"esc", [](auto& h) { h.Esc(); }, false},
+        AnswerCase{"right_click", [](auto& h) { h.Click(5, 5, host::kRightButton); }, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -30,14 +30,18 @@ int main(int argc, char** argv) {
   }
   int exitCode = 1;
   int terminatingSignal = 0;
+  bool quitAtNotice = false;  // ended at the small-terminal notice: exit code 1
   try {
     host::TerminalHost terminal;
     try {
+      terminal.WaitUntilLargeEnough();
       exitCode = pronset::RunPronset4(terminal.GetHost());
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
+    } catch (const host::QuitAtNotice&) {
+      quitAtNotice = true;
     }
-    if (terminatingSignal != 0) {
+    if (terminatingSignal != 0 || quitAtNotice) {
       terminal.RestoreAfterSignal();
     } else {
       terminal.Restore();

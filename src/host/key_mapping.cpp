@@ -1,5 +1,7 @@
 #include "host/key_mapping.h"
 
+#include <algorithm>
+
 #include "host/cp437.h"
 
 namespace host {
@@ -63,6 +65,16 @@ KeyBytes KeyBytesForKey(NamedKey key) {
   const int n = static_cast<int>(key) - static_cast<int>(NamedKey::F1);
   if (n >= 0 && n < 10) return Extended(static_cast<std::uint8_t>(59 + n));
   return {};
+}
+
+std::vector<std::string> SmallTerminalNotice(int columns) {
+  std::vector<std::string> lines = {"Please enlarge the terminal to 80 x 25", "or press q or Ctrl-C to quit"};
+  for (std::string& line : lines) line.resize(std::min(line.size(), static_cast<std::size_t>(std::max(columns, 0))));
+  return lines;
+}
+
+bool EndsProgramAtNotice(const KeyBytes& key) {
+  return key.count == 1 && (key.bytes[0] == 3 || key.bytes[0] == 'q' || key.bytes[0] == 'Q');
 }
 
 KeyBytes AltKeyFor(char32_t c) {

@@ -84,6 +84,14 @@ class EscapeReader {
   State state_ = State::Idle;
 };
 
+// The notice shown instead of the screen while the terminal is smaller
+// than 80 x 25, a line a row, each cut to `columns`.
+std::vector<std::string> SmallTerminalNotice(int columns);
+
+// Whether a key typed while the notice stands ends the program (Ctrl-C, q
+// or Q); every other key typed then is dropped.
+bool EndsProgramAtNotice(const KeyBytes& key);
+
 // The PC's Alt key for a character (Alt-F is 0, 33); no bytes for a
 // character without one.
 KeyBytes AltKeyFor(char32_t c);

@@ -38,6 +38,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kEscDelayMs = 25;
+// How long start-up waits for a terminal asked to make itself 80 x 25.
+constexpr int kResizeAnswerMs = 500;
 // Keys the buffer holds however long the program is busy; past these the
 // newest are dropped even while a line is typed.
 constexpr std::size_t kKeysHeldAtMost = 4096;
@@ -166,7 +168,10 @@ struct TerminalHost::Impl {
 
   void CheckSignal() const {
     if (g_signal != 0) throw Terminated{g_signal};
+    if (quitAtNotice) throw QuitAtNotice{};
   }
+  bool TooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
+  void AskForFullSize();
   void Flush();
   void CheckSize();
   void Drain();
@@ -191,6 +196,7 @@ struct TerminalHost::Impl {
   SCREEN* screen = nullptr;
   bool active = false;
   bool small = false;
+  bool quitAtNotice = false;  // Ctrl-C or q was typed at the notice
 
   ScreenCells drawn{};
   bool drawnValid = false;
@@ -302,7 +308,22 @@ void TerminalHost::Impl::Start() {
   sigaction(SIGWINCH, &act, nullptr);
   winchInstalled = true;
 
+  if (TooSmall()) AskForFullSize();
   CheckSize();
+}
+
+// The xterm window operation that many terminals honour: resize the text
+// area to 25 rows of 80 columns. A terminal that does it sends SIGWINCH.
+void TerminalHost::Impl::AskForFullSize() {
+  static constexpr char kResize[] = "\x1b[8;25;80t";
+  if (write(STDOUT_FILENO, kResize, sizeof kResize - 1) < 0) return;
+  small = true;  // keys typed meanwhile count as typed at the notice
+  const auto end = SteadyClock::now() + std::chrono::milliseconds(kResizeAnswerMs);
+  for (auto now = SteadyClock::now(); TooSmall() && now < end; now = SteadyClock::now()) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead, POLLIN, 0}};
+    if (poll(fds, 2, MsUntil(end - now)) < 0 && errno != EINTR) break;
+    Drain();
+  }
 }
 
 bool TerminalHost::Impl::HasAlternateScreen() const {
@@ -358,15 +379,15 @@ TerminalHost::Impl::CellLook TerminalHost::Impl::LookOf(std::uint8_t attr) {
 }
 
 void TerminalHost::Impl::CheckSize() {
-  const bool nowSmall = LINES < kScreenRows || COLS < kScreenColumns;
-  small = nowSmall;
+  small = TooSmall();
   wclear(stdscr);
   drawnValid = false;
   if (small) {
-    std::string notice = "Please enlarge the terminal to 80 x 25";
-    if (static_cast<int>(notice.size()) > COLS) notice.resize(static_cast<std::size_t>(COLS > 0 ? COLS : 0));
     wattr_set(stdscr, A_NORMAL, 0, nullptr);
-    mvwaddnstr(stdscr, 0, 0, notice.c_str(), static_cast<int>(notice.size()));
+    int row = 0;
+    for (const std::string& line : SmallTerminalNotice(COLS)) {
+      if (row < LINES) mvwaddnstr(stdscr, row++, 0, line.c_str(), static_cast<int>(line.size()));
+    }
     wrefresh(stdscr);
     return;
   }
@@ -408,6 +429,12 @@ void TerminalHost::Impl::Flush() {
 
 void TerminalHost::Impl::Queue(const KeyBytes& key) {
   if (key.count == 0) return;
+  // At the notice a key is no key of the program's: it is dropped, or it
+  // ends the program.
+  if (small) {
+    if (EndsProgramAtNotice(key)) quitAtNotice = true;
+    return;
+  }
   // Typing lets go of a button whose release the terminal never sent.
   mouse.KeyTyped();
   if (keys.Keys() < kKeysHeldAtMost) keys.Push(key);
@@ -543,6 +570,8 @@ TerminalHost::~TerminalHost() {
 }
 
 Host& TerminalHost::GetHost() { return impl_->host; }
+
+void TerminalHost::WaitUntilLargeEnough() { impl_->Wait(0); }
 
 void TerminalHost::Restore() { impl_->Restore(false); }
 

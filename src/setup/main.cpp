@@ -27,14 +27,18 @@ int main(int argc, char** argv) {
   if (const auto code = host::AnswerCommandLine(argc, argv, name, kInfo, stdout, stderr)) return *code;
   setup::SetupEnd end{setup::kFailureExitCode, {}};
   int terminatingSignal = 0;
+  bool quitAtNotice = false;  // ended at the small-terminal notice: exit code 1
   try {
     host::TerminalHost terminal;
     try {
+      terminal.WaitUntilLargeEnough();
       end = setup::RunSetup(terminal.GetHost());
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
+    } catch (const host::QuitAtNotice&) {
+      quitAtNotice = true;
     }
-    if (terminatingSignal != 0) {
+    if (terminatingSignal != 0 || quitAtNotice) {
       terminal.RestoreAfterSignal();
     } else {
       terminal.Restore();

@@ -484,5 +484,34 @@ TEST(TerminalScreen, ExitTextKeepsTheEmptyLinesWrittenAfterTheLastWords) {
   EXPECT_EQ(ScreenTextForExit(blank.Cells(), blank.CursorColumn(), blank.CursorRow()), "");
 }
 
+TEST(SmallTerminal, OnlyCtrlCAndQEndTheProgramAtTheNotice) {
+  const struct {
+    KeyBytes key;
+    bool ends;
+  } cases[] = {
+      {KeyBytesForChar(3), true},
+      {KeyBytesForChar(U'q'), true},
+      {KeyBytesForChar(U'Q'), true},
+      {KeyBytesForChar(27), false},
+      {KeyBytesForChar(4), false},
+      {KeyBytesForChar(26), false},
+      {KeyBytesForChar(28), false},
+      {KeyBytesForChar(13), false},
+      {KeyBytesForChar(U'x'), false},
+      {Ext(16), false},  // Alt-Q
+      {kNone, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EndsProgramAtNotice(c.key), c.ends) << int(c.key.bytes[0]) << "," << int(c.key.bytes[1]);
+  }
+}
+
+TEST(SmallTerminal, TheNoticeSaysHowToQuitAndFitsTheWidth) {
+  const std::vector<std::string> full = {"Please enlarge the terminal to 80 x 25", "or press q or Ctrl-C to quit"};
+  EXPECT_EQ(SmallTerminalNotice(80), full);
+  EXPECT_EQ(SmallTerminalNotice(10), (std::vector<std::string>{"Please enl", "or press q"}));
+  EXPECT_EQ(SmallTerminalNotice(0), (std::vector<std::string>{"", ""}));
+}
+
 }  // namespace
 }  // namespace host

@@ -270,10 +270,20 @@ void TerminalHost::Impl::Start() {
 
   set_escdelay(kEscDelayMs);
   screen = newterm(nullptr, stdout, stdin);
+  const char* term = std::getenv("TERM");
+  const std::string refusal = std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")";
   if (screen == nullptr) {
     RemoveSignals();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
+    throw std::runtime_error(refusal);
+  }
+  // A terminal that cannot place the cursor (TERM=dumb) could show no screen.
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<const char*>(-1) || *cursorAddress == '\0') {
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+    RemoveSignals();
+    throw std::runtime_error(refusal + ": it cannot place the cursor");
   }
   active = true;
   raw();

@@ -1,11 +1,19 @@
 // pronset4, the label program, on the terminal it was started in.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "core/run.h"
 #include "host/command_line.h"
 #include "host/terminal_host.h"
+
+#ifndef PRONSET_DEMO_DIR
+#error "the build gives PRONSET_DEMO_DIR, the installed demo's folder"
+#endif
 
 namespace {
 
@@ -18,8 +26,24 @@ constexpr host::ProgramInfo kInfo{
     "bottom line: press the letter before a bracket, or click it. Esc leaves a menu; at the main\n"
     "menu it asks whether to end the program.\n"
     "\n"
-    "Exit status: 0 when ended from the main menu, 1 when SETUP.DAT is missing, 2 for a wrong\n"
-    "argument. See pronset4(1).\n"};
+    "Exit status: 0 when ended from the main menu; 1 when SETUP.DAT is missing, when standard\n"
+    "input or output is not a terminal, for an unknown TERM or one that cannot place the cursor,\n"
+    "or when ended at the notice of a terminal smaller than 80 x 25; 2 for a wrong argument.\n"
+    "See pronset4(1).\n"};
+
+// Where to go next after a start without SETUP.DAT, once the terminal is
+// the user's again.
+void HintWithoutSettings() {
+  std::string directory = ".";
+  if (char* cwd = ::getcwd(nullptr, 0)) {
+    directory = cwd;
+    std::free(cwd);
+  }
+  std::fprintf(stderr,
+               "pronset4: no SETUP.DAT in %s: run pronset4-setup here to make one, or start from the demo: cp -r %s "
+               "~/labels\n",
+               directory.c_str(), PRONSET_DEMO_DIR);
+}
 
 }  // namespace
 
@@ -54,5 +78,6 @@ int main(int argc, char** argv) {
     std::signal(terminatingSignal, SIG_DFL);
     std::raise(terminatingSignal);
   }
+  if (!quitAtNotice && exitCode == pronset::kNoSettingsExitCode) HintWithoutSettings();
   return exitCode;
 }

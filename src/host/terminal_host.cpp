@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -360,6 +361,17 @@ void TerminalHost::Impl::Restore(bool afterSignal) {
   }
   active = false;
   endwin();
+  // Curses leaves the cursor on the bottom row; on a screen that stays, what
+  // is printed next (the shell's prompt, a note on standard error) follows
+  // the program's last words instead, where its own cursor stood.
+  if (!afterSignal && !alternate) {
+    if (const char* move = tigetstr("cup"); move != nullptr && move != reinterpret_cast<const char*>(-1)) {
+      const int row = std::clamp(console.CursorRow(), 1, kScreenRows);
+      const int column = std::clamp(console.CursorColumn(), 1, kScreenColumns);
+      putp(tiparm(move, row - 1, column - 1));
+      std::fflush(stdout);
+    }
+  }
   delscreen(screen);
   screen = nullptr;
   printer.Flush();

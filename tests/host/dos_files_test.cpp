@@ -445,12 +445,14 @@ TEST_F(DosFilesTest, SearchReportsFilesAndSubdirectoriesOnce) {
   ASSERT_EQ(::mkdir(InWork("dir.lab").c_str(), 0755), 0);
   ASSERT_EQ(::symlink("c.lab", InWork("link.lab").c_str()), 0);
   Put(InWork("a\\b.lab"), "a backslash is a path on DOS");
+  for (const std::string name : {"new\nl.lab", "TAB\t.LAB", "\x1b[2J.LAB", "DEL\x7f.LAB", "CR\r.LAB"}) Put(InWork(name), "x");
   DosFiles files(work_);
 
   std::vector<std::string> found;
   for (std::string name = files.FindFirst("*.LAB"); !name.empty(); name = files.FindNext()) found.push_back(name);
   // x.labs, long_name.lab and a.b.lab do not fit eight plus three; links,
-  // hidden names and names with a backslash are not reported.
+  // hidden names and names with a backslash or a control character are not
+  // reported.
   EXPECT_EQ(std::set<std::string>(found.begin(), found.end()),
             (std::set<std::string>{"A.LAB", "B.LAB", "C.LAB", "DIR.LAB", "SMITH.LAB"}));
   EXPECT_EQ(found.size(), 5u) << "SMITH.LAB is reported once";

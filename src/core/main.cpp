@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       quitAtNotice = true;
     }
     if (terminatingSignal != 0 || quitAtNotice) {
-      terminal.RestoreAfterSignal();
+      terminal.RestoreCleared();
     } else {
       terminal.Restore();
     }

@@ -597,7 +597,7 @@ void TerminalHost::WaitUntilLargeEnough() { impl_->Wait(0); }
 
 void TerminalHost::Restore() { impl_->Restore(false); }
 
-void TerminalHost::RestoreAfterSignal() { impl_->Restore(true); }
+void TerminalHost::RestoreCleared() { impl_->Restore(true); }
 
 bool TerminalHost::KeyPressed() {
   Impl& t = *impl_;

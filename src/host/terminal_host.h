@@ -58,9 +58,10 @@ class TerminalHost final : public Keyboard, public Mouse, public Clock, public S
   // last words stay readable. Afterwards the host no longer touches the
   // terminal: delays still wait, ReadKey throws std::logic_error.
   void Restore();
-  // The same after a terminating signal: the screen is cleared and nothing
-  // of it is printed.
-  void RestoreAfterSignal();
+  // The same with the screen cleared and nothing of it printed: after a
+  // terminating signal, after a quit at the notice, and for a program whose
+  // last screen holds nothing to keep.
+  void RestoreCleared();
 
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;

@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
   if (const auto code = host::AnswerCommandLine(argc, argv, name, kInfo, stdout, stderr)) return *code;
   setup::SetupEnd end{setup::kFailureExitCode, {}};
   int terminatingSignal = 0;
-  bool quitAtNotice = false;  // ended at the small-terminal notice: exit code 1
   try {
     host::TerminalHost terminal;
     try {
@@ -38,13 +37,10 @@ int main(int argc, char** argv) {
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
     } catch (const host::QuitAtNotice&) {
-      quitAtNotice = true;
     }
-    if (terminatingSignal != 0 || quitAtNotice) {
-      terminal.RestoreAfterSignal();
-    } else {
-      terminal.Restore();
-    }
+    // The last screen holds nothing to keep: what the user must read is the
+    // report printed after it.
+    terminal.RestoreCleared();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return setup::kFailureExitCode;

@@ -25,6 +25,24 @@ int Delivered(std::FILE* out, std::FILE* err, const std::string& name) {
   return 1;
 }
 
+// An argument as the usage message quotes it: control characters (a line
+// feed, an escape sequence) as \xNN, so the message stays one line and
+// sends nothing to the terminal.
+std::string Quoted(std::string_view argument) {
+  std::string shown;
+  for (const char c : argument) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::string& name,
@@ -43,8 +61,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
   // The first argument that has no place: an extra one after a flag, or the first.
   const bool flagFirst = help || first == "--version";
   const char* unexpected = flagFirst ? argv[2] : argv[1];
-  std::fprintf(err, "%s: unexpected argument \"%s\"; usage: %s [--help | --version]\n", name.c_str(), unexpected,
-               name.c_str());
+  std::fprintf(err, "%s: unexpected argument \"%s\"; usage: %s [--help | --version]\n", name.c_str(),
+               Quoted(unexpected).c_str(), name.c_str());
   return 2;
 }
 

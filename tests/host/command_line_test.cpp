@@ -86,6 +86,7 @@ TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
       {{"--version", "--help"}, "\"--help\""},
       {{""}, "\"\""},
       {{"--HELP"}, "\"--HELP\""},
+      {{"a\nb\x1b[2J"}, "\"a\\x0Ab\\x1B[2J\""},
   };
   for (const Case& c : cases) {
     const Answer a = Ask(c.args);

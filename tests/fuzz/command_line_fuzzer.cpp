@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   Captured out, err;
   Require(out.stream != nullptr && err.stream != nullptr, "the capture streams open");
   const std::string name = host::InvokedName(argv[0], "pronset4");
-  const auto code = host::AnswerCommandLine(static_cast<int>(args.size()), argv.data(), name, kInfo, out.stream,
-                                            err.stream);
+  const auto code =
+      host::AnswerCommandLine(static_cast<int>(args.size()), argv.data(), name, kInfo, out.stream, err.stream);
   const std::string printed = out.Close();
   const std::string reported = err.Close();
 

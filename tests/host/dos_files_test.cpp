@@ -445,7 +445,8 @@ TEST_F(DosFilesTest, SearchReportsFilesAndSubdirectoriesOnce) {
   ASSERT_EQ(::mkdir(InWork("dir.lab").c_str(), 0755), 0);
   ASSERT_EQ(::symlink("c.lab", InWork("link.lab").c_str()), 0);
   Put(InWork("a\\b.lab"), "a backslash is a path on DOS");
-  for (const std::string name : {"new\nl.lab", "TAB\t.LAB", "\x1b[2J.LAB", "DEL\x7f.LAB", "CR\r.LAB"}) Put(InWork(name), "x");
+  for (const std::string name : {"new\nl.lab", "TAB\t.LAB", "\x1b[2J.LAB", "DEL\x7f.LAB", "CR\r.LAB"})
+    Put(InWork(name), "x");
   DosFiles files(work_);
 
   std::vector<std::string> found;

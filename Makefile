@@ -14,8 +14,10 @@ all: configure
 
 # Run every time, so flags given now (CI's) apply to a build folder that
 # exists already, and packages installed since are found.
+# The prefix is given here too: the label program and its manual page name
+# the installed demo's folder.
 configure:
-	@cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS) >/dev/null
 
 # The two programs alone, without the test suite.
 programs: configure
@@ -45,12 +47,13 @@ run-fresh:
 	rm -rf $(RUN_DIR)
 	$(MAKE) run
 
+# The list of what was installed is kept with the installed documentation,
+# so uninstall needs no build folder.
 install: all
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
-	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+	DESTDIR="$(DESTDIR)" ./tools/install.sh $(BUILD) $(PREFIX)
 
 uninstall:
-	DESTDIR="$(DESTDIR)" ./tools/uninstall.sh $(BUILD)/installed-files.txt
+	DESTDIR="$(DESTDIR)" ./tools/uninstall.sh $(DESTDIR)$(PREFIX)/share/doc/pronset4/installed-files.txt
 
 clean:
 	rm -rf $(BUILD)

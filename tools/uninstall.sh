@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# Removes what an install put in place: every file the install manifest
-# lists (under $DESTDIR when it is set), then the folders of this suite's
-# own that are left empty.
-#   usage: uninstall.sh MANIFEST
+# Removes what install.sh put in place, from the list it keeps with the
+# installed documentation: every file it lists (under $DESTDIR when it is
+# set), then the folders the install made, deepest first, each only when it
+# is empty; a folder that was there before the install is never removed.
+#   usage: uninstall.sh LIST
 set -euo pipefail
-manifest=$1
-if [ ! -f "$manifest" ]; then
-  echo "uninstall: no record of an install ($manifest); run make install first" >&2
+list=$1
+if [ ! -f "$list" ]; then
+  echo "uninstall: no record of an install ($list); run make install first" >&2
   exit 1
 fi
+dest=${DESTDIR:-}
 dirs=()
 while IFS= read -r path || [ -n "$path" ]; do
   [ -n "$path" ] || continue
-  target="${DESTDIR:-}$path"
+  if [[ $path == */ ]]; then
+    dirs+=("${path%/}")
+    continue
+  fi
+  target="$dest$path"
   if [ -e "$target" ] || [ -L "$target" ]; then
     rm -f -- "$target"
     echo "Removed: $target"
   fi
-  case "$path" in
-    */share/pronset4/* | */share/doc/pronset4/*) dirs+=("$(dirname "$target")") ;;
-  esac
-done <"$manifest"
-# The suite's own folders, deepest first; never a folder that holds anything else.
-for dir in $(printf '%s\n' "${dirs[@]}" | sort -u -r); do
-  rmdir -- "$dir" 2>/dev/null || true
-  case "$dir" in */share/pronset4/demo) rmdir -- "$(dirname "$dir")" 2>/dev/null || true ;; esac
-done
-rm -f -- "$manifest"
+done <"$list"
+rm -f -- "$list"
+# Deepest first, so a folder is empty once the folders in it are gone.
+while IFS= read -r dir; do
+  [ -n "$dir" ] || continue
+  rmdir -- "$dest$dir" 2>/dev/null && echo "Removed: $dest$dir/" || true
+done < <(printf '%s\n' "${dirs[@]}" | awk '{ print length($0) "\t" $0 }' | sort -rn | cut -f2-)

@@ -21,8 +21,8 @@ void ShowExitTitle(Program& p) {
   ClearMessageLine(p);
 }
 
-// True when the user confirms; Enter, Esc, N, a right click or a click
-// with the middle button alone keep the program running.
+// True when the user confirms; Enter, Esc, N or a right click keep the
+// program running.
 bool AskConfirmExit(Program& p) {
   ShowExitTitle(p);
   HighClick(p);

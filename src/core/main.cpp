@@ -1,14 +1,22 @@
 // pronset4, the label program, on the terminal it was started in.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "core/run.h"
 #include "host/command_line.h"
 #include "host/cups_ports_report.h"
 #include "host/terminal_host.h"
+
+#ifndef PRONSET_DEMO_DIR
+#error "the build gives PRONSET_DEMO_DIR, the installed demo's folder"
+#endif
 
 namespace {
 
@@ -21,12 +29,13 @@ constexpr host::ProgramInfo kInfo{
     "bottom line: press the letter before a bracket, or click it. Esc leaves a menu; at the main\n"
     "menu it asks whether to end the program.\n"
     "\n"
-    "\n"
     "--ports prints what each port name resolves to (a device, a plain file, or a CUPS queue\n"
     "bound in the ports file, with its state) and exits; see pronset4-ports(5).\n"
     "\n"
-    "Exit status: 0 when ended from the main menu, 1 when SETUP.DAT is missing (for --ports:\n"
-    "when a ports file has a faulty line), 2 for a wrong argument. See pronset4(1).\n",
+    "Exit status: 0 when ended from the main menu; 1 when SETUP.DAT is missing, when standard\n"
+    "input or output is not a terminal, for an unknown TERM or one that cannot place the cursor,\n"
+    "or when ended at the notice of a terminal smaller than 80 x 25 (for --ports: when a ports\n"
+    "file has a faulty line); 2 for a wrong argument. See pronset4(1).\n",
     "[--help | --version | --ports]"};
 
 // --ports: the report on standard output, without touching the terminal.
@@ -40,6 +49,20 @@ int ReportPorts() {
   return bindings.HasFaults() ? 1 : 0;
 }
 
+// Where to go next after a start without SETUP.DAT, once the terminal is
+// the user's again.
+void HintWithoutSettings() {
+  std::string directory = ".";
+  if (char* cwd = ::getcwd(nullptr, 0)) {
+    directory = cwd;
+    std::free(cwd);
+  }
+  std::fprintf(stderr,
+               "pronset4: no SETUP.DAT in %s: run pronset4-setup here to make one, or start from the demo: cp -r %s "
+               "~/labels\n",
+               directory.c_str(), PRONSET_DEMO_DIR);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,15 +73,19 @@ int main(int argc, char** argv) {
   }
   int exitCode = 1;
   int terminatingSignal = 0;
+  bool quitAtNotice = false;  // ended at the small-terminal notice: exit code 1
   try {
     host::TerminalHost terminal;
     try {
+      terminal.WaitUntilLargeEnough();
       exitCode = pronset::RunPronset4(terminal.GetHost());
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
+    } catch (const host::QuitAtNotice&) {
+      quitAtNotice = true;
     }
-    if (terminatingSignal != 0) {
-      terminal.RestoreAfterSignal();
+    if (terminatingSignal != 0 || quitAtNotice) {
+      terminal.RestoreCleared();
     } else {
       terminal.Restore();
     }
@@ -70,5 +97,6 @@ int main(int argc, char** argv) {
     std::signal(terminatingSignal, SIG_DFL);
     std::raise(terminatingSignal);
   }
+  if (!quitAtNotice && exitCode == pronset::kNoSettingsExitCode) HintWithoutSettings();
   return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/run.h"
 #include "help/title_panel.h"
 #include "label/panels.h"
 #include "label/text_entry.h"
@@ -62,7 +63,7 @@ namespace {
   console.ClearWindow();
   console.WriteLine("PROGRAM ABORTED...");
   console.WriteLine();
-  throw ProgramEnd{1};
+  throw ProgramEnd{kNoSettingsExitCode};
 }
 
 void CheckHelpFile(Program& p) {

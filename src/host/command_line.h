@@ -17,7 +17,8 @@ struct ProgramInfo {
 std::string InvokedName(const char* argv0, const char* fallback);
 
 // Nothing when there are no arguments: the program runs. Otherwise the exit
-// code to end with at once: 0 after --help or --version (printed on `out`),
+// code to end with at once: 0 after --help (or -h) or --version printed on
+// `out`, 1 with a one-line report on `err` when `out` could not take it,
 // 2 after a one-line usage message on `err` for anything else.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::string& name,
                                      const ProgramInfo& info, std::FILE* out, std::FILE* err);

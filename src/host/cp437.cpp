@@ -101,7 +101,26 @@ bool Utf8ToCp437(const std::string& utf8, std::string& bytes) {
   return true;
 }
 
-char PcCapital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+namespace {
+
+// MS-DOS's upper-case table for code page 437, bytes 128 to 165; the bytes
+// above stay as they are.
+constexpr std::uint8_t kUpperFrom128[] = {
+    0x80, 0x9A, 0x90, 0x41, 0x8E, 0x41, 0x8F, 0x80,  // Ç ü é â ä à å ç
+    0x45, 0x45, 0x45, 0x49, 0x49, 0x49, 0x8E, 0x8F,  // ê ë è ï î ì Ä Å
+    0x90, 0x92, 0x92, 0x4F, 0x99, 0x4F, 0x55, 0x55,  // É æ Æ ô ö ò û ù
+    0x59, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F,  // ÿ Ö Ü ¢ £ ¥ ₧ ƒ
+    0x41, 0x49, 0x4F, 0x55, 0xA5, 0xA5,              // á í ó ú ñ Ñ
+};
+
+}  // namespace
+
+char PcCapital(char c) {
+  const auto b = static_cast<std::uint8_t>(c);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 'a' + 'A');
+  if (b >= 0x80 && b < 0x80 + sizeof kUpperFrom128) return static_cast<char>(kUpperFrom128[b - 0x80]);
+  return c;
+}
 
 std::string PcCapitals(std::string bytes) {
   for (char& c : bytes) c = PcCapital(c);

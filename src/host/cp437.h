@@ -11,8 +11,10 @@ char32_t Cp437ToUnicode(std::uint8_t b);
 // The PC byte for a Unicode character, or -1 when the code page has none.
 int UnicodeToCp437(char32_t c);
 
-// Letters a to z in capitals, as DOS makes names: every other byte (the
-// accented letters of the PC set among them) stays as it is.
+// A byte in capitals, as DOS makes names: a to z, and the accented letters
+// through the upper-case table of code page 437, which gives the letters
+// with a capital in the set their capital (ü is Ü, ñ is Ñ) and the others
+// the plain letter (â and à are A). Every other byte stays as it is.
 char PcCapital(char c);
 std::string PcCapitals(std::string bytes);
 

@@ -28,6 +28,13 @@ bool ReachesBeyondName(const std::string& name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos;
 }
 
+// A name with a control character (a line feed, say) would split a row of
+// the listing and a line of LABEL.DAT: the directory search passes it by.
+bool HasControlCharacter(const std::string& diskName) {
+  return std::any_of(diskName.begin(), diskName.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 // The DOS wildcards stand for names only in a directory search.
 bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
@@ -145,7 +152,7 @@ std::vector<DosFiles::Entry> DosFiles::MatchableEntries(const std::function<bool
   if (dir == nullptr) return entries;
   while (const dirent* found = ::readdir(dir)) {
     const std::string diskName = found->d_name;
-    if (diskName.empty() || diskName[0] == '.') continue;
+    if (diskName.empty() || diskName[0] == '.' || HasControlCharacter(diskName)) continue;
     std::string bytes;
     if (!Utf8ToCp437(diskName, bytes)) continue;
     const std::string upper = PcCapitals(bytes);

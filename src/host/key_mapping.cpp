@@ -1,5 +1,7 @@
 #include "host/key_mapping.h"
 
+#include <algorithm>
+
 #include "host/cp437.h"
 
 namespace host {
@@ -63,6 +65,16 @@ KeyBytes KeyBytesForKey(NamedKey key) {
   const int n = static_cast<int>(key) - static_cast<int>(NamedKey::F1);
   if (n >= 0 && n < 10) return Extended(static_cast<std::uint8_t>(59 + n));
   return {};
+}
+
+std::vector<std::string> SmallTerminalNotice(int columns) {
+  std::vector<std::string> lines = {"Please enlarge the terminal to 80 x 25", "or press q or Ctrl-C to quit"};
+  for (std::string& line : lines) line.resize(std::min(line.size(), static_cast<std::size_t>(std::max(columns, 0))));
+  return lines;
+}
+
+bool EndsProgramAtNotice(const KeyBytes& key) {
+  return key.count == 1 && (key.bytes[0] == 3 || key.bytes[0] == 'q' || key.bytes[0] == 'Q');
 }
 
 KeyBytes AltKeyFor(char32_t c) {
@@ -169,7 +181,16 @@ ColourPairs::Pair ColourPairs::For(int fg, int bg) {
   return {numbers_[key], true};
 }
 
+namespace {
+
+constexpr std::uint16_t kProgramButtons = kLeftButton | kRightButton;
+
+int ButtonSlot(std::uint16_t button) { return button == kLeftButton ? 0 : 1; }
+
+}  // namespace
+
 void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, int row, long nowMs) {
+  if (button != kLeftButton && button != kRightButton) return;
   const bool inside = column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
   const auto others = static_cast<std::uint16_t>(~button);
   if (inside) {
@@ -180,6 +201,7 @@ void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, i
   switch (action) {
     case MouseAction::Press:
       if (inside) {
+        if ((down_ & button) == 0) pressedAtMs_[ButtonSlot(button)] = nowMs;
         down_ |= button;
         if (counts) {
           latched_ |= button;
@@ -205,6 +227,14 @@ void MouseTracker::Event(std::uint16_t button, MouseAction action, int column, i
   }
 }
 
+void MouseTracker::Drop(std::uint16_t buttons) {
+  ignored_ |= buttons;
+  down_ &= static_cast<std::uint16_t>(~buttons);
+  stale_ &= static_cast<std::uint16_t>(~buttons);
+}
+
+void MouseTracker::KeyTyped() { Drop(down_); }
+
 void MouseTracker::BeginWait(int guardMs, long nowMs) {
   latched_ = 0;
   if (guardMs > 0) {
@@ -216,10 +246,13 @@ void MouseTracker::BeginWait(int guardMs, long nowMs) {
   }
 }
 
-MouseRegisters MouseTracker::Read() {
+MouseRegisters MouseTracker::Read(long nowMs) {
+  for (std::uint16_t button : {kLeftButton, kRightButton}) {
+    if ((down_ & button) != 0 && nowMs - pressedAtMs_[ButtonSlot(button)] >= kHeldAtMostMs) Drop(button);
+  }
   MouseRegisters out;
   out.ax = 3;
-  out.bx = static_cast<std::uint16_t>((down_ & ~stale_) | latched_);
+  out.bx = static_cast<std::uint16_t>(((down_ & ~stale_) | latched_) & kProgramButtons);
   out.cx = static_cast<std::uint16_t>((column_ - 1) * 8);
   out.dx = static_cast<std::uint16_t>((row_ - 1) * 8);
   latched_ = 0;
@@ -237,7 +270,7 @@ void MouseTracker::Reset() {
   pointer_ = -1;
 }
 
-MouseRegisters MouseTracker::Call(MouseRegisters in, bool present) {
+MouseRegisters MouseTracker::Call(MouseRegisters in, bool present, long nowMs) {
   if (!present) return in;
   switch (in.ax) {
     case 0:
@@ -250,7 +283,7 @@ MouseRegisters MouseTracker::Call(MouseRegisters in, bool present) {
       --pointer_;
       return in;
     case 3:
-      return Read();
+      return Read(nowMs);
     default:
       return in;
   }

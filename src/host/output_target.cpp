@@ -1,5 +1,6 @@
 #include "host/output_target.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -32,6 +33,18 @@ bool IsProgramFileName(std::string_view path) {
   const std::string name = AsciiCapitals(slash == std::string_view::npos ? path : path.substr(slash + 1));
   return name == "SETUP.DAT" || name == "LABEL.DAT" || name == "PRONSET4.HLP" ||
          (name.size() > 4 && name.ends_with(".LAB"));
+}
+
+std::vector<FileIdentity> ProgramFileIdentities(const std::string& directory) {
+  std::vector<FileIdentity> identities;
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return identities;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsProgramFileName(entry->d_name)) continue;
+    if (const auto identity = IdentityOf(directory + "/" + entry->d_name)) identities.push_back(*identity);
+  }
+  ::closedir(dir);
+  return identities;
 }
 
 TargetRefusal RefusalOfStat(std::uint32_t mode, std::uint64_t links, FileIdentity identity,

@@ -46,6 +46,11 @@ enum class TargetRefusal {
 // in any case: SETUP.DAT, LABEL.DAT, PRONSET4.HLP, NAME.LAB.
 bool IsProgramFileName(std::string_view path);
 
+// The identities of the label program's own files in `directory` (the
+// names IsProgramFileName takes, symbolic links followed), so that output
+// under another name for one of them can be refused.
+std::vector<FileIdentity> ProgramFileIdentities(const std::string& directory);
+
 // The refusal for output to `path`, judged as described above. A missing
 // file may be created unless its name is a program file's.
 TargetRefusal CheckOutputTarget(const std::string& path, const std::vector<FileIdentity>& protectedFiles = {});

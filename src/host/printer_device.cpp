@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "host/cp437.h"
+#include "host/output_target.h"
 
 namespace host {
 
@@ -33,10 +34,12 @@ bool IsProgramFile(const std::string& dosName) {
   return dosName == "SETUP.DAT" || dosName == "LABEL.DAT" || dosName == "PRONSET4.HLP" || dosName.ends_with(".LAB");
 }
 
-// A file the port may empty and write: a plain file that is neither a
-// program (any execute bit) nor read-only.
-bool MayBecomePrinterFile(const struct stat& st) {
-  return S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0 && (st.st_mode & S_IWUSR) != 0;
+// A file the port may empty and write, by the rule for every output file:
+// a plain file with one name, neither a program nor read-only, and none of
+// the programs' own files under another name.
+bool MayBecomePrinterFile(const struct stat& st, const std::string& directory) {
+  const FileIdentity identity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return RefusalOfStat(st.st_mode, st.st_nlink, identity, ProgramFileIdentities(directory)) == TargetRefusal::None;
 }
 
 }  // namespace
@@ -137,12 +140,12 @@ void PrinterDevice::OpenPlainFile(const std::string& portName) {
   const auto existing = files_.Resolve(portName);
   const std::string diskName = existing ? *existing : Cp437ToUtf8(*DosFiles::DosName(portName));
   const std::string path = files_.Directory() + "/" + diskName;
-  // Not truncated on open: the file is looked at first, and only a plain
-  // file that is no program and not read-only may be emptied.
+  // Not truncated on open: the file is looked at first, and only a file
+  // that may take output is emptied.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !MayBecomePrinterFile(st) || ::ftruncate(fd, 0) != 0) {
+  if (::fstat(fd, &st) != 0 || !MayBecomePrinterFile(st, files_.Directory()) || ::ftruncate(fd, 0) != 0) {
     ::close(fd);
     return;
   }

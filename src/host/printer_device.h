@@ -9,7 +9,9 @@
 // ready while it is open and its writes succeed. A name with a path
 // separator, or of one of the programs' own files (SETUP.DAT, LABEL.DAT,
 // PRONSET4.HLP, *.LAB), names nothing; an existing directory, program
-// (execute bit) or read-only file is never opened. A port that could not be opened, and one whose
+// (execute bit), read-only file, file with more than one link or second
+// name of one of the programs' own files is never emptied, and a symbolic
+// link is not followed. A port that could not be opened, and one whose
 // last write failed, reads as time-out once, so the next printer check
 // reports it.
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -38,6 +39,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kEscDelayMs = 25;
+// How long start-up waits for a terminal asked to make itself 80 x 25.
+constexpr int kResizeAnswerMs = 500;
 // Keys the buffer holds however long the program is busy; past these the
 // newest are dropped even while a line is typed.
 constexpr std::size_t kKeysHeldAtMost = 4096;
@@ -128,10 +131,9 @@ struct ButtonBits {
   mmask_t pressed, released, clicked;
 };
 
+// The program's buttons; the middle one is none of them.
 constexpr ButtonBits kButtons[] = {
     {kLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED},
-    {kMiddleButton, BUTTON2_PRESSED, BUTTON2_RELEASED,
-     BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED},
     {kRightButton, BUTTON3_PRESSED, BUTTON3_RELEASED,
      BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED},
 };
@@ -167,7 +169,10 @@ struct TerminalHost::Impl {
 
   void CheckSignal() const {
     if (g_signal != 0) throw Terminated{g_signal};
+    if (quitAtNotice) throw QuitAtNotice{};
   }
+  bool TooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
+  void AskForFullSize();
   void Flush();
   void CheckSize();
   void Drain();
@@ -192,6 +197,7 @@ struct TerminalHost::Impl {
   SCREEN* screen = nullptr;
   bool active = false;
   bool small = false;
+  bool quitAtNotice = false;  // Ctrl-C or q was typed at the notice
 
   ScreenCells drawn{};
   bool drawnValid = false;
@@ -265,10 +271,20 @@ void TerminalHost::Impl::Start() {
 
   set_escdelay(kEscDelayMs);
   screen = newterm(nullptr, stdout, stdin);
+  const char* term = std::getenv("TERM");
+  const std::string refusal = std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")";
   if (screen == nullptr) {
     RemoveSignals();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
+    throw std::runtime_error(refusal);
+  }
+  // A terminal that cannot place the cursor (TERM=dumb) could show no screen.
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<const char*>(-1) || *cursorAddress == '\0') {
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+    RemoveSignals();
+    throw std::runtime_error(refusal + ": it cannot place the cursor");
   }
   active = true;
   raw();
@@ -303,7 +319,22 @@ void TerminalHost::Impl::Start() {
   sigaction(SIGWINCH, &act, nullptr);
   winchInstalled = true;
 
+  if (TooSmall()) AskForFullSize();
   CheckSize();
+}
+
+// The xterm window operation that many terminals honour: resize the text
+// area to 25 rows of 80 columns. A terminal that does it sends SIGWINCH.
+void TerminalHost::Impl::AskForFullSize() {
+  static constexpr char kResize[] = "\x1b[8;25;80t";
+  if (write(STDOUT_FILENO, kResize, sizeof kResize - 1) < 0) return;
+  small = true;  // keys typed meanwhile count as typed at the notice
+  const auto end = SteadyClock::now() + std::chrono::milliseconds(kResizeAnswerMs);
+  for (auto now = SteadyClock::now(); TooSmall() && now < end; now = SteadyClock::now()) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead, POLLIN, 0}};
+    if (poll(fds, 2, MsUntil(end - now)) < 0 && errno != EINTR) break;
+    Drain();
+  }
 }
 
 bool TerminalHost::Impl::HasAlternateScreen() const {
@@ -330,6 +361,17 @@ void TerminalHost::Impl::Restore(bool afterSignal) {
   }
   active = false;
   endwin();
+  // Curses leaves the cursor on the bottom row; on a screen that stays, what
+  // is printed next (the shell's prompt, a note on standard error) follows
+  // the program's last words instead, where its own cursor stood.
+  if (!afterSignal && !alternate) {
+    if (const char* move = tigetstr("cup"); move != nullptr && move != reinterpret_cast<const char*>(-1)) {
+      const int row = std::clamp(console.CursorRow(), 1, kScreenRows);
+      const int column = std::clamp(console.CursorColumn(), 1, kScreenColumns);
+      putp(tiparm(move, row - 1, column - 1));
+      std::fflush(stdout);
+    }
+  }
   delscreen(screen);
   screen = nullptr;
   printer.Flush();
@@ -359,15 +401,15 @@ TerminalHost::Impl::CellLook TerminalHost::Impl::LookOf(std::uint8_t attr) {
 }
 
 void TerminalHost::Impl::CheckSize() {
-  const bool nowSmall = LINES < kScreenRows || COLS < kScreenColumns;
-  small = nowSmall;
+  small = TooSmall();
   wclear(stdscr);
   drawnValid = false;
   if (small) {
-    std::string notice = "Please enlarge the terminal to 80 x 25";
-    if (static_cast<int>(notice.size()) > COLS) notice.resize(static_cast<std::size_t>(COLS > 0 ? COLS : 0));
     wattr_set(stdscr, A_NORMAL, 0, nullptr);
-    mvwaddnstr(stdscr, 0, 0, notice.c_str(), static_cast<int>(notice.size()));
+    int row = 0;
+    for (const std::string& line : SmallTerminalNotice(COLS)) {
+      if (row < LINES) mvwaddnstr(stdscr, row++, 0, line.c_str(), static_cast<int>(line.size()));
+    }
     wrefresh(stdscr);
     return;
   }
@@ -408,6 +450,15 @@ void TerminalHost::Impl::Flush() {
 }
 
 void TerminalHost::Impl::Queue(const KeyBytes& key) {
+  if (key.count == 0) return;
+  // At the notice a key is no key of the program's: it is dropped, or it
+  // ends the program.
+  if (small) {
+    if (EndsProgramAtNotice(key)) quitAtNotice = true;
+    return;
+  }
+  // Typing lets go of a button whose release the terminal never sent.
+  mouse.KeyTyped();
   if (keys.Keys() < kKeysHeldAtMost) keys.Push(key);
 }
 
@@ -542,9 +593,11 @@ TerminalHost::~TerminalHost() {
 
 Host& TerminalHost::GetHost() { return impl_->host; }
 
+void TerminalHost::WaitUntilLargeEnough() { impl_->Wait(0); }
+
 void TerminalHost::Restore() { impl_->Restore(false); }
 
-void TerminalHost::RestoreAfterSignal() { impl_->Restore(true); }
+void TerminalHost::RestoreCleared() { impl_->Restore(true); }
 
 bool TerminalHost::KeyPressed() {
   Impl& t = *impl_;
@@ -599,7 +652,7 @@ MouseRegisters TerminalHost::Call(MouseRegisters in) {
     t.Drain();
     t.Flush();
   }
-  return t.mouse.Call(in, t.mousePresent);
+  return t.mouse.Call(in, t.mousePresent, t.NowMs());
 }
 
 void TerminalHost::Delay(int ms) {

@@ -8,7 +8,9 @@
 // whenever the host is called, so nothing typed or clicked is lost. While
 // the terminal is smaller than 80 x 25 it shows a notice instead of the
 // screen, and the waits (key read, delay, tone) hold until it is large
-// enough again.
+// enough again; keys typed meanwhile are dropped, but Ctrl-C or q ends the
+// program (QuitAtNotice). A terminal too small at start-up is first asked
+// to make itself 80 x 25.
 //
 // SIGTERM, SIGHUP, SIGQUIT and SIGINT only raise a flag; the next call that
 // waits or polls throws Terminated. The caller restores the terminal and
@@ -26,6 +28,11 @@ struct Terminated {
   int signal;
 };
 
+// Thrown by the next call that waits or polls after the user ended the
+// program at the small-terminal notice. The caller restores the terminal as
+// after a signal and ends with exit code 1.
+struct QuitAtNotice {};
+
 class TerminalHost final : public Keyboard, public Mouse, public Clock, public Speaker {
  public:
   // Starts curses and installs the signal handlers; throws
@@ -39,6 +46,11 @@ class TerminalHost final : public Keyboard, public Mouse, public Clock, public S
   // files of the current directory and the printer port.
   Host& GetHost();
 
+  // Holds while the terminal is too small, so a program started in one
+  // reads and writes nothing before its screen can be seen. Throws
+  // QuitAtNotice when the user ends the program at the notice.
+  void WaitUntilLargeEnough();
+
   // Gives the terminal back (once; later calls do nothing), with the last
   // screen drawn in full first, so a terminal without an alternate screen
   // is left as it shows. On a terminal with one, the rows of the last screen
@@ -46,9 +58,10 @@ class TerminalHost final : public Keyboard, public Mouse, public Clock, public S
   // last words stay readable. Afterwards the host no longer touches the
   // terminal: delays still wait, ReadKey throws std::logic_error.
   void Restore();
-  // The same after a terminating signal: the screen is cleared and nothing
-  // of it is printed.
-  void RestoreAfterSignal();
+  // The same with the screen cleared and nothing of it printed: after a
+  // terminating signal, after a quit at the notice, and for a program whose
+  // last screen holds nothing to keep.
+  void RestoreCleared();
 
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;

@@ -17,8 +17,10 @@ constexpr host::ProgramInfo kInfo{
     "2 relist labels after a load, 3 default font (1 to 9), 4 default width (SINGLE, DOUBLE);\n"
     "5 saves and ends, 6 or Esc ends without saving.\n"
     "\n"
-    "Exit status: 0 on success, 1 when SETUP.DAT holds a bad number or cannot be written, 2 for\n"
-    "a wrong argument. See pronset4-setup(1).\n"};
+    "Exit status: 0 on success; 1 when SETUP.DAT holds a bad number or cannot be written, when\n"
+    "standard input or output is not a terminal, for an unknown TERM or one that cannot place\n"
+    "the cursor, or when ended at the notice of a terminal smaller than 80 x 25; 2 for a wrong\n"
+    "argument. See pronset4-setup(1).\n"};
 
 }  // namespace
 
@@ -30,15 +32,15 @@ int main(int argc, char** argv) {
   try {
     host::TerminalHost terminal;
     try {
+      terminal.WaitUntilLargeEnough();
       end = setup::RunSetup(terminal.GetHost());
     } catch (const host::Terminated& t) {
       terminatingSignal = t.signal;
+    } catch (const host::QuitAtNotice&) {
     }
-    if (terminatingSignal != 0) {
-      terminal.RestoreAfterSignal();
-    } else {
-      terminal.Restore();
-    }
+    // The last screen holds nothing to keep: what the user must read is the
+    // report printed after it.
+    terminal.RestoreCleared();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return setup::kFailureExitCode;

@@ -57,7 +57,10 @@ TEST(Exit, ClicksAnswerTheQuestion) {
   struct Case {
     std::uint16_t buttons;
     std::optional<int> exit;
-  } cases[] = {{host::kLeftButton, 0}, {host::kRightButton, std::nullopt}, {host::kMiddleButton, std::nullopt}};
+    bool answered;  // false: the question still waits
+  } cases[] = {{host::kLeftButton, 0, true},
+               {host::kRightButton, std::nullopt, true},
+               {host::kMiddleButton, std::nullopt, false}};
   for (const Case& k : cases) {
     Session s(true);
     s.ToMainMenu();
@@ -65,7 +68,8 @@ TEST(Exit, ClicksAnswerTheQuestion) {
     s.host.Press("\x1b").After(500).Click(60, 5, k.buttons);
     EXPECT_EQ(s.Run(), k.exit) << "buttons " << k.buttons;
     if (!k.exit) {
-      EXPECT_EQ(s.Text(34, 23, 9), "  M A I N");
+      EXPECT_EQ(s.Text(34, 23, 9), k.answered ? "  M A I N" : "  E X I T") << "buttons " << k.buttons;
+      EXPECT_EQ(s.Text(30, 24, 20) == "CONFIRM EXIT (y/N)? ", !k.answered) << "buttons " << k.buttons;
     }
   }
 }

@@ -58,7 +58,7 @@ void PutLabels(LabelDir& d) {
   d.host.PutFile("SMITH.LAB", LabelBytes({"Mr John Smith", " ", "1 High Street", "Testville", "TV1 2AB"}));
   d.host.PutFile("SMITH2.LAB", LabelBytes({"Smith, \"Jr\"", "a;b\tc", " ", " ", "last only"}));
   d.host.PutFile("A&B-1.LAB", LabelBytes({"  two blanks first", "trailing ", "   ", std::string(29, 'w'), "x"}));
-  d.host.PutFile("\xC3\xA9T\xC3\xA9.LAB",
+  d.host.PutFile("\xC3\x89T\xC3\x89.LAB",
                  LabelBytes({"\x82t\x82 \x81 \x9C \xE1", "\x01\x02\x1B\x7F\xFF", "\xC9\xCD\xBB", " ", " "}));
   d.host.PutFile("EMPTY.LAB", LabelBytes({" ", " ", " ", " ", " "}));
   d.host.PutFile("NOTFIRST.LAB", LabelBytes({" ", " ", "third", " ", " "}));

@@ -54,7 +54,7 @@ TEST(Import, LabelDatListsTheFilesThereBeforeAsTheScanDoes) {
   std::filesystem::create_directory(d.host.Dir() + "/SUB.LAB");
   ASSERT_EQ(d.Import("ab\nabc\n\x82t\xC3\xA9\n"), 0) << d.report.str();
   const auto written = d.host.FileBytes("LABEL.DAT");
-  EXPECT_EQ(written, "7\r\n\r\nAB-C.LAB\r\nAB.LAB\r\nABC.LAB\r\nSUB.LAB\r\nT\x82.LAB\r\nZED.LAB\r\n");
+  EXPECT_EQ(written, "7\r\n\r\nAB-C.LAB\r\nAB.LAB\r\nABC.LAB\r\nSUB.LAB\r\nT\x90.LAB\r\nZED.LAB\r\n");
   EXPECT_EQ(written, d.ScannedDirectoryFile());
 }
 

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BaseNameCases,
                                          BaseNameCase{"Dr. P. Green", "DRPGREEN"}, BaseNameCase{"O'Brien", "O'BRIEN"},
                                          BaseNameCase{"a.b:c\\d\"e<f>g,h+i=j/k;l?m", "ABCDEFGH"},
                                          BaseNameCase{"x*y[z]|w", "XYZW"}, BaseNameCase{"Smith & Co", "SMITH&CO"},
-                                         BaseNameCase{"M\x81ller", "M\x81LLER"}, BaseNameCase{"??? ...", ""},
+                                         BaseNameCase{"M\x81ller", "M\x9ALLER"}, BaseNameCase{"??? ...", ""},
                                          BaseNameCase{"\xFF\x01 ab", "AB"}, BaseNameCase{"AB-C", "AB-C"}));
 
 TEST(LabelNames, NumberTheNameAtItsEndWithinEightCharacters) {

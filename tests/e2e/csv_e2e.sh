@@ -70,7 +70,7 @@ grep -qF "row 6: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB" "$wo
 grep -qF "5 labels written, 1 row skipped, 1 name changed; LABEL.DAT lists 5 labels" "$work/err" || fail "summary"
 printf 'Mr John Smith\r\n1 High Street\r\nTestville\r\nTV1 2AB\r\n \r\n' | cmp -s - "$work/labels/MRJOHNSM.LAB" ||
   fail "MRJOHNSM.LAB: $(od -c "$work/labels/MRJOHNSM.LAB" | head -5)"
-printf '6\r\n\r\nDRPGREEN.LAB\r\nHERRJ\x81RG.LAB\r\nMRJOHNS2.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n' |
+printf '6\r\n\r\nDRPGREEN.LAB\r\nHERRJ\x9aRG.LAB\r\nMRJOHNS2.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n' |
   cmp -s - "$work/labels/LABEL.DAT" || fail "LABEL.DAT: $(od -c "$work/labels/LABEL.DAT" | head -8)"
 # Never overwriting without --replace: a second import (in a copy) adds
 # numbered files; with --replace the files of the same names are replaced.
@@ -91,7 +91,7 @@ one_line_error "label.dat: a file of the label program"
 expect_exit 0 "$work/labels" export -o "$work/export.csv"
 head -c 36 "$work/export.csv" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "the export's header"
 grep -qF 'MRSANNJO,Mrs Ann Jones,Jones & Co,Flat 2 3 Low Road,Leeds,LS1 1AA' "$work/export.csv" || fail "export row"
-grep -qF 'HERRJüRG,Herr Jürgen Müller,Hauptstraße 1,Berlin,10115,' "$work/export.csv" || fail "export in UTF-8"
+grep -qF 'HERRJÜRG,Herr Jürgen Müller,Hauptstraße 1,Berlin,10115,' "$work/export.csv" || fail "export in UTF-8"
 mkdir "$work/again"
 expect_exit 0 "$work/again" import --keep-empty "$work/export.csv"
 for f in "$work/labels"/*.LAB "$work/labels/LABEL.DAT"; do
@@ -102,7 +102,7 @@ done
 run_in "$work/labels" screen-256color "$binary"
 wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
 screen=$(screen_text)
-expected_rows=("DRPGREEN.LAB" "HERRJüRG.LAB" "MRJOHNS2.LAB" "MRJOHNSM.LAB" "MRSANNJO.LAB")
+expected_rows=("DRPGREEN.LAB" "HERRJÜRG.LAB" "MRJOHNS2.LAB" "MRJOHNSM.LAB" "MRSANNJO.LAB")
 for i in "${!expected_rows[@]}"; do
   echo "$screen" | sed -n "$((i + 4))p" | cut -c42- | grep -qx "${expected_rows[$i]}" ||
     fail "row $((i + 4)) of the list does not show ${expected_rows[$i]}"

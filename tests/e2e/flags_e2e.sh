@@ -24,6 +24,18 @@ for program in "${programs[@]}"; do
     [ ! -s "$work/err" ] || fail "$name $flag: wrote to standard error"
   done
   "$program" --help | head -1 | grep -q "^Usage: $name" || fail "$name --help: no usage line"
+  case "$name" in
+    pronset4 | setup)
+      [ "$("$program" -h)" = "$("$program" --help)" ] || fail "$name -h is not --help"
+      # Into a full output the answer is lost: one line on standard error, exit 1.
+      for flag in --help -h --version; do
+        rc=0
+        "$program" "$flag" >/dev/full 2>"$work/err" </dev/null || rc=$?
+        [ "$rc" -eq 1 ] || fail "$name $flag >/dev/full: exit code $rc, not 1"
+        [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name $flag >/dev/full: not one line on standard error"
+      done
+      ;;
+  esac
   for args in "-x" "--no-such-option"; do
     rc=0
     # shellcheck disable=SC2086

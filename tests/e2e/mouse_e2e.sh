@@ -117,12 +117,15 @@ for family in xterm-256color screen-256color; do
   [ -f "$dir/GREEN.LAB" ] || fail "n deleted GREEN.LAB"
   tm send-keys -t e2e Escape
   wait_row 24 "$main_menu"
-  # At the exit question the middle button answers as Enter does: no (a
-  # click made after the question's first 400 ms).
+  # The middle button is no button: at the exit question a middle click
+  # (made after the question's first 400 ms) answers nothing, a right click no.
   tm send-keys -t e2e Escape
   wait_for "CONFIRM EXIT (y/N)?" 5
   sleep 0.6
   click 1 40 10
+  sleep 1
+  row 24 | grep -qF "CONFIRM EXIT (y/N)?" || fail "a middle click answered the exit question"
+  click 2 40 10
   wait_row 23 "M A I N"
   wait_row 24 "$main_menu"
   # Held down on "ESC=Quit": the main menu takes it as Esc, but the exit
@@ -146,6 +149,27 @@ for family in xterm-256color screen-256color; do
   wait_exit "$dir"
   [ "$(cat "$dir/rc")" = 0 ] || fail "exit code $(cat "$dir/rc"), expected 0"
 done
+
+# No input leaves the program deaf: two bursts of keys and X10 mouse
+# reports (a middle press whose release names no button, a press with Ctrl,
+# drags, bytes that are no UTF-8) typed 0.1 s apart at the first screen,
+# after which the keys still steer the program.
+replay() { tm send-keys -t e2e -H $(printf '%b' "$1" | od -An -tx1); }
+if wanted screen-256color; then
+  start screen
+  wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
+  replay 'l\r\e[M!o0\e[M#o0\e[1;5A3'
+  sleep 0.1
+  replay '\eOR\e[M0-:\e[M#-:\eOA\e[MC74\e[M#74\r\x94\x8fel\e[M@Y6\e[M#Y6<h'
+  wait_row 24 "A)nother Name   N)ew Label   T)urn Page(s)   S)orting   BYPASS (ESC)"
+  tm send-keys -t e2e Escape
+  wait_row 24 "$main_menu"
+  tm send-keys -t e2e Escape
+  wait_for "CONFIRM EXIT (y/N)?" 5
+  tm send-keys -t e2e y
+  wait_exit "$dir"
+  [ "$(cat "$dir/rc")" = 0 ] || fail "exit code $(cat "$dir/rc"), expected 0"
+fi
 
 # Without mouse support in the terminal the program runs as without a
 # mouse driver.

@@ -14,15 +14,17 @@ source "$(dirname "$0")/tmux_harness.sh"
 start() { run_in "$1" screen-256color "$binary"; }
 
 if [ "$part" = all ] || [ "$part" = desktop ]; then
-# 1. Without SETUP.DAT: the message, then PROGRAM ABORTED... and exit code 1.
+# 1. Without SETUP.DAT: the message, then PROGRAM ABORTED... and exit code 1,
+# and after its empty line, on standard error, where to go next.
 mkdir "$work/empty"
 start "$work/empty"
 wait_for "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE" 5
 wait_exit "$work/empty"
 [ "$(cat "$work/empty/rc")" = 1 ] || fail "exit code $(cat "$work/empty/rc"), expected 1"
 tm capture-pane -p -t e2e | grep -qx "PROGRAM ABORTED..." || fail "PROGRAM ABORTED... not left on the screen"
-# It is followed by one empty line: the cursor stands on the third row.
-[ "$(tm display -p -t e2e '#{cursor_y}')" = 2 ] || fail "PROGRAM ABORTED... is not followed by one empty line"
+# It is followed by one empty line, then the hint.
+[ "$(row 1)" = "PROGRAM ABORTED..." ] && [ -z "$(row 2)" ] || fail "PROGRAM ABORTED... is not followed by one empty line"
+row 3 | grep -q "^pronset4: no SETUP.DAT in $work/empty: run pronset4-setup here" || fail "no hint on row 3"
 
 # 2. With the demo files: the desktop and the retrieval screen listing the
 # demo labels; a new label typed under a name of its own, saved through the
@@ -142,6 +144,25 @@ sleep 0.3
 [ -z "$(row 2)" ] || fail "PROGRAM ABORTED... is not followed by an empty line"
 [ "$(screen_text | grep -c "PROGRAM ABORTED")" = 1 ] || fail "PROGRAM ABORTED... shown more than once"
 screen_text | grep -qF "SETUP.DAT NOT FOUND" && fail "the message before the abort stayed"
+# After it, on standard error, where to go next, with the demo's folder of
+# this build's prefix.
+demo_dir=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$(dirname "$binary")/CMakeCache.txt")/share/pronset4/demo
+hint="pronset4: no SETUP.DAT in $work/console-empty: run pronset4-setup here to make one, or start from the demo: cp -r $demo_dir ~/labels"
+tm capture-pane -p -J -t e2e | grep -qxF "$hint" || fail "no hint after the abort: $hint"
+
+# 6. A terminal that cannot place the cursor is refused as an unknown one
+# is: one line on standard error, exit code 1, the programs' files untouched.
+for term in dumb no-such-terminal; do
+  label="TERM=$term"
+  dir="$work/term-$term"
+  cp -r "$demo" "$dir"
+  run_in "$dir" "$term" "$binary"
+  wait_exit "$dir"
+  [ "$(cat "$dir/rc")" = 1 ] || fail "exit code $(cat "$dir/rc"), expected 1"
+  screen_text | grep -q "^pronset4: cannot use the terminal (TERM=$term)" || fail "no refusal"
+  [ "$(screen_text | grep -c .)" = 1 ] || fail "more than the one line on the screen"
+  [ ! -e "$dir/PRINT" ] || fail "the printer file was made"
+done
 
 # 5. A terminating signal restores the terminal and prints nothing of the
 # screen, with an alternate screen and without one.

@@ -55,5 +55,6 @@ start "$work/bad"
 wait_exit "$work/bad"
 [ "$(cat "$work/bad/rc")" != 0 ] || fail "exit code 0 for an unreadable number line"
 wait_for 'setup: SETUP.DAT, line 3 (port number): invalid numeric format: found "abc"' 5
+screen_text | grep -qF "SET-UP" && fail "the last screen was left on the normal screen"
 cmp -s "$work/bad/SETUP.DAT" <(lines LPT1 COLOR abc YES 1 SINGLE) || fail "the bad file was changed"
 echo "e2e setup: ok"

@@ -49,15 +49,16 @@ wait_exit() {
   fail "the program did not end"
 }
 
-# run_in DIR TERM BINARY: starts BINARY in DIR under TERM on a fresh tmux
-# server; its exit code lands in DIR/rc and the pane stays open so the last
-# screen can be read.
+# run_in DIR TERM BINARY [ROWS]: starts BINARY in DIR under TERM on a fresh
+# tmux server, in a terminal of 80 columns and ROWS rows (default 25); its
+# exit code lands in DIR/rc and the pane stays open so the last screen can
+# be read.
 run_in() {
   tm kill-server 2>/dev/null || true
   run=$((run + 1))
   socket="pronset-e2e-$$-$run"
   rm -f "$1/rc"
-  tm -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+  tm -f /dev/null new-session -d -s e2e -x 80 -y "${4:-25}" \
     "cd '$1' && TERM=$2 '$3'; echo \$? > rc; sleep 60"
 }
 

@@ -25,6 +25,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/pronset-fuzz-run.XXXXXX")
 fuzz_tmp=${TMPDIR:-}
 if [ -z "$fuzz_tmp" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then fuzz_tmp=/dev/shm; fi
 
+# The targets that read no file take short inputs (libFuzzer's default);
+# every other one reads a file's bytes, and gets inputs up to 64 KiB.
+short_input_targets=" dos_names key_mapping command_line "
+max_len_of() { [[ $short_input_targets == *" $1 "* ]] && echo 4096 || echo 65536; }
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
@@ -33,7 +38,7 @@ run_one() {
   local name=$1 dir=$work/$1
   mkdir -p "$dir/corpus" "$dir/found"
   cp -r "$corpora/$name/." "$dir/corpus/"
-  TMPDIR=${fuzz_tmp:-/tmp} "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  TMPDIR=${fuzz_tmp:-/tmp} "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -max_len="$(max_len_of "$name")" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$dir/found/" "$dir/corpus" >"$dir/log" 2>&1
   echo $? >"$dir/status"
 }

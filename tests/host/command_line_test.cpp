@@ -53,18 +53,40 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
   EXPECT_EQ(version.err, "");
 }
 
+TEST(CommandLine, DashHIsHelp) {
+  const Answer shortHelp = Ask({"-h"});
+  EXPECT_EQ(shortHelp.code, 0);
+  EXPECT_EQ(shortHelp.out, Ask({"--help"}).out);
+  EXPECT_EQ(Ask({"-h", "x"}).code, 2);
+}
+
+// Into a full output (/dev/full) the answer is lost: it says so and ends with 1.
+TEST(CommandLine, AnOutputThatTakesNothingIsAnError) {
+  for (const char* flag : {"--help", "-h", "--version"}) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    const char* args[] = {"prog", flag};
+    EXPECT_EQ(AnswerCommandLine(2, args, "prog", kInfo, full, err), 1) << flag;
+    std::fclose(full);
+    EXPECT_EQ(Contents(err), "prog: cannot write to standard output: No space left on device\n") << flag;
+  }
+}
+
 TEST(CommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
   struct Case {
     std::vector<const char*> args;
     std::string named;
   };
   const std::vector<Case> cases = {
-      {{"-h"}, "\"-h\""},
+      {{"-x"}, "\"-x\""},
+      {{"-h", "x"}, "\"x\""},
       {{"SETUP.DAT"}, "\"SETUP.DAT\""},
       {{"--help", "x"}, "\"x\""},
       {{"--version", "--help"}, "\"--help\""},
       {{""}, "\"\""},
       {{"--HELP"}, "\"--HELP\""},
+      {{"a\nb\x1b[2J"}, "\"a\\x0Ab\\x1B[2J\""},
   };
   for (const Case& c : cases) {
     const Answer a = Ask(c.args);

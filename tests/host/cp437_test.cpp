@@ -40,4 +40,30 @@ TEST(Cp437, Utf8ConversionBothWays) {
   EXPECT_FALSE(host::Utf8ToCp437("\xFF", back)) << "not UTF-8";
 }
 
+// The upper-case table of code page 437 as MS-DOS has it: a letter with a
+// capital in the set gets it, one without gets the plain capital.
+TEST(Cp437, CapitalsFollowTheDosUpperCaseTable) {
+  const std::u32string lower = U"abcxyzüéâäàåçêëèïîìæôöòûùÿáíóúñ";
+  const std::u32string upper = U"ABCXYZÜÉAÄAÅÇEEEIIIÆOÖOUUYAIOUÑ";
+  ASSERT_EQ(lower.size(), upper.size());
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    const char from = static_cast<char>(host::UnicodeToCp437(lower[i]));
+    const char to = static_cast<char>(host::UnicodeToCp437(upper[i]));
+    EXPECT_EQ(host::PcCapital(from), to) << "letter " << i;
+  }
+  // Capitals, signs, Greek letters, box characters and blocks stay.
+  for (const char32_t same : std::u32string(U"ÇÜÉÄÅÆÖÑ¢£¥₧ƒªº¿ßπΣ─╬▄ 09.-_~")) {
+    const char b = static_cast<char>(host::UnicodeToCp437(same));
+    EXPECT_EQ(host::PcCapital(b), b) << static_cast<int>(static_cast<unsigned char>(b));
+  }
+  EXPECT_EQ(host::PcCapitals("m\x81ller.lab"), "M\x9aLLER.LAB");
+}
+
+TEST(Cp437, ACapitalIsItsOwnCapital) {
+  for (int b = 0; b <= 255; ++b) {
+    const char once = host::PcCapital(static_cast<char>(b));
+    EXPECT_EQ(host::PcCapital(once), once) << b;
+  }
+}
+
 }  // namespace

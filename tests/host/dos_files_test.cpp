@@ -92,7 +92,8 @@ TEST(DosFilesNameTest, DosName) {
       {"SM?TH.LAB", std::nullopt},
       {"A.L*", std::nullopt},
       {"my file.txt", "MY FILE.TXT"},
-      {"\x82t\x82.\xe1z", "\x82T\x82.\xe1Z"},  // only a-z change case
+      {"\x82t\x82.\xe1z", "\x90T\x90.\xe1Z"},   // é is É; ß has no capital
+      {"\x83\x84\xa4.\x87", "A\x8e\xa5.\x80"},  // âäñ.ç: AÄÑ.Ç
       {"{az}~.@z[", "{AZ}~.@Z["},
       {"", std::nullopt},
       {".", std::nullopt},
@@ -137,7 +138,7 @@ TEST_F(DosFilesTest, ResolvesWithoutRegardToCase) {
       {"sMITH.lab", "SMITH.LAB"},  // otherwise the smallest name
       {"\x82.lab", "\xc3\xa9.lab"},
       {"\x82.LAB", "\xc3\xa9.lab"},
-      {"\x90.lab", std::nullopt},  // E acute in capitals is another byte
+      {"\x90.lab", "\xc3\xa9.lab"},  // é in capitals is É
       {"noext", "noext"},
       {"NOEXT.", "noext"},
       {"my file.txt", "my file.txt"},
@@ -190,6 +191,29 @@ TEST_F(DosFilesTest, RefusedNamesReachNothing) {
   EXPECT_EQ(Get(InWork("x")), "x");
 }
 
+// Accented letters are matched through the code page's capitals: a label
+// saved as müller before is found as MÜLLER, and saving it again replaces
+// it rather than making a second file beside it.
+TEST_F(DosFilesTest, AccentedNamesAreFoundWhateverTheirCase) {
+  Put(InWork("M\xc3\xbcLLER.LAB"), "old\r\n");        // MüLLER.LAB
+  Put(InWork("\xc3\xa5ngstr\xc3\xb6.lab"), "x\r\n");  // ångströ.lab
+  DosFiles files(work_);
+  for (const std::string name : {"M\x9aLLER.LAB", "m\x81ller.lab", "M\x81LLER.LAB", "m\x9aller.Lab"}) {
+    EXPECT_EQ(files.Resolve(name), "M\xc3\xbcLLER.LAB") << testing::PrintToString(name);
+  }
+  EXPECT_EQ(files.Resolve("\x8fNGSTR\x99.LAB"), "\xc3\xa5ngstr\xc3\xb6.lab");
+  EXPECT_EQ(files.Resolve("MULLER.LAB"), std::nullopt) << "ü has a capital of its own";
+
+  ASSERT_TRUE(files.WriteFile("M\x9aLLER.LAB", "new\r\n"));
+  EXPECT_EQ(Get(InWork("M\xc3\xbcLLER.LAB")), "new\r\n");
+  EXPECT_EQ(Listing(), (std::set<std::string>{"M\xc3\xbcLLER.LAB", "\xc3\xa5ngstr\xc3\xb6.lab"}));
+
+  std::set<std::string> found;
+  for (std::string name = files.FindFirst("*.LAB"); !name.empty(); name = files.FindNext()) found.insert(name);
+  EXPECT_EQ(found, (std::set<std::string>{"M\x9aLLER.LAB", "\x8fNGSTR\x99.LAB"}));
+  EXPECT_EQ(files.FindFirst("m\x81*.lab"), "M\x9aLLER.LAB");
+}
+
 TEST_F(DosFilesTest, NewFilesAreCreatedWithTheirDosName) {
   struct NewCase {
     std::string name;
@@ -198,7 +222,8 @@ TEST_F(DosFilesTest, NewFilesAreCreatedWithTheirDosName) {
   const std::vector<NewCase> cases = {
       {"new.lab", "NEW.LAB"},
       {"verylongname.label", "VERYLONG.LAB"},
-      {"\x82t\x82.txt", "\xc3\xa9T\xc3\xa9.TXT"},
+      {"\x82t\x82.txt", "\xc3\x89T\xc3\x89.TXT"},  // été: ÉTÉ
+      {"m\x83\x85x", "MAAX"},                      // mâàx: â and à have no capital of their own
       {"Mixed", "MIXED"},
       {"trail.", "TRAIL"},
   };
@@ -420,12 +445,15 @@ TEST_F(DosFilesTest, SearchReportsFilesAndSubdirectoriesOnce) {
   ASSERT_EQ(::mkdir(InWork("dir.lab").c_str(), 0755), 0);
   ASSERT_EQ(::symlink("c.lab", InWork("link.lab").c_str()), 0);
   Put(InWork("a\\b.lab"), "a backslash is a path on DOS");
+  for (const std::string name : {"new\nl.lab", "TAB\t.LAB", "\x1b[2J.LAB", "DEL\x7f.LAB", "CR\r.LAB"})
+    Put(InWork(name), "x");
   DosFiles files(work_);
 
   std::vector<std::string> found;
   for (std::string name = files.FindFirst("*.LAB"); !name.empty(); name = files.FindNext()) found.push_back(name);
   // x.labs, long_name.lab and a.b.lab do not fit eight plus three; links,
-  // hidden names and names with a backslash are not reported.
+  // hidden names and names with a backslash or a control character are not
+  // reported.
   EXPECT_EQ(std::set<std::string>(found.begin(), found.end()),
             (std::set<std::string>{"A.LAB", "B.LAB", "C.LAB", "DIR.LAB", "SMITH.LAB"}));
   EXPECT_EQ(found.size(), 5u) << "SMITH.LAB is reported once";

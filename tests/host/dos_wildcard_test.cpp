@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WildcardCase{"star_star", "*.*", "ANY.TXT", true},
                     WildcardCase{"blank_inside", "MY*.LAB", "MY FILE.LAB", true},
                     WildcardCase{"pc_bytes_are_compared_as_they_are", "\x82*.LAB", "\x82T\x82.LAB", true},
-                    WildcardCase{"only_a_to_z_fold", "\x82*.LAB", "\x90T.LAB", false},
+                    WildcardCase{"accented_letters_fold", "\x82*.LAB", "\x90T.LAB", true},
+                    WildcardCase{"a_plain_capital_is_no_accent", "\x90*.LAB", "ET.LAB", false},
                     WildcardCase{"empty_pattern", "", "A.LAB", false},
                     // A sort prefix with a dot must not reach SETUP.DAT or PRONSET4.HLP.
                     WildcardCase{"pattern_with_a_second_dot", "SETUP.D*.LAB", "SETUP.DAT", false},

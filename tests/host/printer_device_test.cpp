@@ -4,11 +4,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "host/output_target.h"
 #include "support/scripted_host.h"
 
 namespace host {
@@ -158,6 +161,47 @@ TEST_F(PlainFilePort, NeverEmptiesAProgramAReadOnlyFileOrAFileOfTheProgram) {
     EXPECT_EQ(port.Status(), kPrinterTimeOut) << g.disk << ": the printer check reports it";
     EXPECT_EQ(files_.FileBytes(g.disk), "precious"s) << g.disk;
   }
+}
+
+// A second name for a file (a hard link, a symbolic link) never carries
+// the printer's bytes into it: SETUP.DAT, a label file and a plain file
+// stay as they were, and the port reads as not ready.
+TEST_F(PlainFilePort, NeverWritesThroughASecondName) {
+  files_.PutFile("SETUP.DAT", "LPT1\r\n");
+  files_.PutFile("SMITH.LAB", "Mr John Smith\r\n");
+  files_.PutFile("notes", "mine");
+  const std::string dir = files_.Dir() + "/";
+  ASSERT_EQ(::link((dir + "SETUP.DAT").c_str(), (dir + "HL").c_str()), 0);
+  ASSERT_EQ(::link((dir + "notes").c_str(), (dir + "NOTES2").c_str()), 0);
+  ASSERT_EQ(::symlink("SMITH.LAB", (dir + "SL").c_str()), 0);
+  ASSERT_EQ(::symlink("MISSING", (dir + "DANGLE").c_str()), 0);
+  for (const std::string name : {"HL", "hl", "NOTES2", "notes", "SL", "DANGLE"}) {
+    PrinterDevice port(files_.GetHost().files);
+    port.Open(name);
+    EXPECT_FALSE(port.Write("printer bytes")) << name;
+    port.Flush();
+    EXPECT_EQ(port.Status(), kPrinterTimeOut) << name;
+  }
+  EXPECT_EQ(files_.FileBytes("SETUP.DAT"), "LPT1\r\n"s);
+  EXPECT_EQ(files_.FileBytes("SMITH.LAB"), "Mr John Smith\r\n"s);
+  EXPECT_EQ(files_.FileBytes("notes"), "mine"s);
+  EXPECT_EQ(files_.FileBytes("MISSING"), std::nullopt) << "a dangling link makes no file";
+}
+
+TEST(OutputIdentity, TheProgramsOwnFilesAreKnownUnderAnyName) {
+  testing_support::ScriptedHost files;
+  files.PutFile("setup.dat", "x");
+  files.PutFile("Label.Dat", "x");
+  files.PutFile("SMITH.LAB", "x");
+  files.PutFile("PRINT", "x");
+  const std::vector<FileIdentity> own = ProgramFileIdentities(files.Dir());
+  EXPECT_EQ(own.size(), 3u);
+  for (const char* name : {"setup.dat", "Label.Dat", "SMITH.LAB"}) {
+    const auto identity = IdentityOf(files.Dir() + "/" + name);
+    ASSERT_TRUE(identity.has_value());
+    EXPECT_NE(std::find(own.begin(), own.end(), *identity), own.end()) << name;
+  }
+  EXPECT_EQ(std::find(own.begin(), own.end(), *IdentityOf(files.Dir() + "/PRINT")), own.end());
 }
 
 TEST(DevicePort, AMissingDeviceReadsAsTimeOutInItsServicesLayout) {

@@ -152,7 +152,7 @@ TEST(TerminalMouse, ButtonsAreDownFromPressToReleaseAndClicksAreNotLost) {
        {{S::Press, kLeftButton}, {S::Release, kLeftButton}, {S::Read, kLeftButton}, {S::Read, 0}}},
       {"release without a seen press counts as a click",
        {{S::Release, kRightButton}, {S::Read, kRightButton}, {S::Read, 0}}},
-      {"clicked event counts as a press", {{S::Click, kMiddleButton}, {S::Read, kMiddleButton}, {S::Read, 0}}},
+      {"clicked event counts as a press", {{S::Click, kRightButton}, {S::Read, kRightButton}, {S::Read, 0}}},
       {"release after a reading ends the button",
        {{S::Press, kRightButton}, {S::Read, kRightButton}, {S::Release, kRightButton}, {S::Read, 0}}},
       {"two buttons at once",
@@ -180,7 +180,14 @@ TEST(TerminalMouse, ButtonsAreDownFromPressToReleaseAndClicksAreNotLost) {
       {"button held while a key is read still counts",
        {{S::Press, kLeftButton}, {S::KeyRead}, {S::Read, kLeftButton}, {S::Release, kLeftButton}, {S::Read, 0}}},
       {"unseen press released after a key read is a click",
-       {{S::KeyRead}, {S::Release, kMiddleButton}, {S::Read, kMiddleButton}}},
+       {{S::KeyRead}, {S::Release, kRightButton}, {S::Read, kRightButton}}},
+      {"the middle button is no button",
+       {{S::Press, kMiddleButton},
+        {S::Read, 0},
+        {S::Release, kMiddleButton},
+        {S::Click, kMiddleButton},
+        {S::Release, kMiddleButton},
+        {S::Read, 0}}},
       {"second click after the first was read",
        {{S::Click, kLeftButton},
         {S::Read, kLeftButton},
@@ -312,7 +319,7 @@ TEST(TerminalScreen, ExitTextKeepsTheRowsThatShowSomething) {
 // A step of a timed mouse script: an event or the start of a wait at a
 // time, or a reading with the buttons it must report.
 struct TimedStep {
-  enum Kind { Press, Release, Click, Wait, Read } kind;
+  enum Kind { Press, Release, Click, Wait, Read, Type } kind;
   long atMs = 0;
   std::uint16_t button = kLeftButton;  // for readings: the bits; for waits: unused
   int guardMs = 0;                     // for waits
@@ -355,6 +362,29 @@ TEST(TerminalMouse, AClickBelongsToTheWaitItWasMadeIn) {
         {S::Read, 838, kRightButton}}},
       {"an ordinary wait after a guarded one takes the held button again",
        {{S::Wait, 0, 0, 400}, {S::Press, 100}, {S::Read, 336, 0}, {S::Wait, 500}, {S::Read, 585, kLeftButton}}},
+      {"a press never released stops counting a second after it",
+       {{S::Press, 0, kRightButton},
+        {S::Wait, 10},
+        {S::Read, 999, kRightButton},
+        {S::Read, 1000, 0},
+        {S::Wait, 1100},
+        {S::Read, 1200, 0},
+        {S::Release, 1300, kRightButton},
+        {S::Read, 1400, 0},
+        {S::Press, 1500, kRightButton},
+        {S::Read, 1600, kRightButton}}},
+      {"typing lets go of a held button, and its release is no click",
+       {{S::Wait, 0},
+        {S::Press, 10},
+        {S::Read, 85, kLeftButton},
+        {S::Type, 100},
+        {S::Read, 185, 0},
+        {S::Release, 300},
+        {S::Read, 436, 0},
+        {S::Press, 500},
+        {S::Read, 587, kLeftButton}}},
+      {"the middle button held is no button",
+       {{S::Wait, 0}, {S::Press, 10, kMiddleButton}, {S::Read, 85, 0}, {S::Read, 336, 0}}},
   };
   for (const auto& script : scripts) {
     MouseTracker tracker;
@@ -374,8 +404,11 @@ TEST(TerminalMouse, AClickBelongsToTheWaitItWasMadeIn) {
         case S::Wait:
           tracker.BeginWait(step.guardMs, step.atMs);
           break;
+        case S::Type:
+          tracker.KeyTyped();
+          break;
         case S::Read:
-          EXPECT_EQ(tracker.Read().bx, step.button) << script.name << ", step " << stepNo;
+          EXPECT_EQ(tracker.Read(step.atMs).bx, step.button) << script.name << ", step " << stepNo;
           break;
       }
     }
@@ -449,6 +482,35 @@ TEST(TerminalScreen, ExitTextKeepsTheEmptyLinesWrittenAfterTheLastWords) {
   TextConsole blank;
   blank.GotoXY(1, 5);
   EXPECT_EQ(ScreenTextForExit(blank.Cells(), blank.CursorColumn(), blank.CursorRow()), "");
+}
+
+TEST(SmallTerminal, OnlyCtrlCAndQEndTheProgramAtTheNotice) {
+  const struct {
+    KeyBytes key;
+    bool ends;
+  } cases[] = {
+      {KeyBytesForChar(3), true},
+      {KeyBytesForChar(U'q'), true},
+      {KeyBytesForChar(U'Q'), true},
+      {KeyBytesForChar(27), false},
+      {KeyBytesForChar(4), false},
+      {KeyBytesForChar(26), false},
+      {KeyBytesForChar(28), false},
+      {KeyBytesForChar(13), false},
+      {KeyBytesForChar(U'x'), false},
+      {Ext(16), false},  // Alt-Q
+      {kNone, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EndsProgramAtNotice(c.key), c.ends) << int(c.key.bytes[0]) << "," << int(c.key.bytes[1]);
+  }
+}
+
+TEST(SmallTerminal, TheNoticeSaysHowToQuitAndFitsTheWidth) {
+  const std::vector<std::string> full = {"Please enlarge the terminal to 80 x 25", "or press q or Ctrl-C to quit"};
+  EXPECT_EQ(SmallTerminalNotice(80), full);
+  EXPECT_EQ(SmallTerminalNotice(10), (std::vector<std::string>{"Please enl", "or press q"}));
+  EXPECT_EQ(SmallTerminalNotice(0), (std::vector<std::string>{"", ""}));
 }
 
 }  // namespace

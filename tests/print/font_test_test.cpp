@@ -74,6 +74,16 @@ TEST(FontTest, ARightClickAndAClickPrintThePage) {
   EXPECT_EQ(s.Printed(), kFontTestPage);
 }
 
+TEST(FontTest, MiddleClicksAreNoAnswers) {
+  FontTestSession s;
+  s.host.Click(10, 10, host::kMiddleButton)
+      .Click(10, 10, host::kRightButton)
+      .Click(10, 10, host::kMiddleButton)
+      .Click(10, 10, host::kLeftButton);
+  EXPECT_EQ(s.RunTest(), Outcome::Returned);
+  EXPECT_EQ(s.Printed(), kFontTestPage);
+}
+
 struct RefusalCase {
   const char* name;
   std::uint8_t key;  // 0: a click instead
@@ -101,8 +111,7 @@ TEST_P(FontTestRefused, PrintsNothingAndGivesDraftMode) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontTestRefused,
                          testing::Values(RefusalCase{"letter", 'y', 0}, RefusalCase{"esc", 27, 0},
-                                         RefusalCase{"space", ' ', 0}, RefusalCase{"left_click", 0, host::kLeftButton},
-                                         RefusalCase{"middle_click", 0, host::kMiddleButton}),
+                                         RefusalCase{"space", ' ', 0}, RefusalCase{"left_click", 0, host::kLeftButton}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FontTest, APrinterOffAtTheFirstCheckLeavesTheTestStanding) {

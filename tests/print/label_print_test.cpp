@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NothingToPrint,
 
 struct AnswerCase {
   const char* name;
-  std::string keys;       // typed when no click
+  std::string keys;       // typed after the click, if any
   std::uint16_t buttons;  // a click instead, when not 0
   bool prints;
   friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
@@ -184,11 +184,8 @@ TEST_P(Confirmation, PrintsOnlyOnYes) {
   const AnswerCase& c = GetParam();
   PrintSession s(true);
   s.Label("John Smith");
-  if (c.buttons != 0) {
-    s.host.Click(10, 10, c.buttons);
-  } else {
-    s.host.Keys(c.keys);
-  }
+  if (c.buttons != 0) s.host.Click(10, 10, c.buttons);
+  s.host.Keys(c.keys);
   EXPECT_EQ(s.Call([&] { pronset::PrintCurrentLabel(s.program); }), Outcome::WentToMainMenu);
   EXPECT_EQ(s.host.Printer().ByteCount() > 0, c.prints);
   EXPECT_GE(s.FirstFrameShowing("CONFIRM PRINT (Y/n)? ", 29, 24), 0);
@@ -200,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Confirmation,
                                          AnswerCase{"lower_y", "y", 0, true},
                                          AnswerCase{"other_keys_ignored", "xq1Y", 0, true},
                                          AnswerCase{"left_click", "", host::kLeftButton, true},
-                                         AnswerCase{"middle_click_is_the_default", "", host::kMiddleButton, true},
+                                         AnswerCase{"middle_click_is_no_answer", "n", host::kMiddleButton, false},
                                          AnswerCase{"esc", "\x1b", 0, false}, AnswerCase{"upper_n", "N", 0, false},
                                          AnswerCase{"lower_n", "n", 0, false},
                                          AnswerCase{"right_click", "", host::kRightButton, false},

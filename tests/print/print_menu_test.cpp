@@ -157,7 +157,6 @@ TEST(PrintMenu, ClicksAnswerTheRuleQuestions) {
     bool twoColumnsAfter;
   } cases[] = {
       {"single_width_left", 5, "P", host::kLeftButton, 5, false},
-      {"single_width_middle", 5, "P", host::kMiddleButton, 5, false},
       {"single_width_right", 5, "P", host::kRightButton, 5, true},
       {"single_width_both", 5, "P", host::kLeftButton | host::kRightButton, 5, true},
       {"bold_font_left", 6, "A\x1b", host::kLeftButton, 1, true},

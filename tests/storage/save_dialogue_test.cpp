@@ -115,6 +115,19 @@ TEST(SaveAs, YesToOverwriteReplacesTheFileWithoutARescan) {
   EXPECT_EQ(s.Text(3, 16, 20), " FILE   : SMITH.LAB ") << "the panel shows the name in capitals";
 }
 
+// A label saved as müller before (MüLLER.LAB on disk) is the one MÜLLER
+// names: the save asks to overwrite it and makes no second file.
+TEST(SaveAs, AnAccentedNameInOtherCapitalsIsTheSameFile) {
+  Dialogue s;
+  s.host.PutFile("M\xc3\xbcLLER.LAB", "old\r\n");
+  s.host.Keys("n").Line("M\x9aLLER").Enter().Keys("y");
+  EXPECT_EQ(s.SaveAs(), Outcome::Returned);
+  EXPECT_GT(s.ShownMs("FILE EXISTS, OVERWRITE (y/N)? ", 26, 24), 0);
+  EXPECT_EQ(s.host.FileBytes("M\xc3\xbcLLER.LAB"), kLabelBytes);
+  EXPECT_EQ(s.LabelFiles(), std::set<std::string>{"M\xc3\xbcLLER.LAB"});
+  EXPECT_EQ(s.Text(3, 16, 21), " FILE   : M\x9aLLER.LAB ");
+}
+
 TEST(SaveAs, ANewFileIsListedAtOnce) {
   Dialogue s;
   s.host.PutFile("BROWN.LAB", "b\r\n");
@@ -205,16 +218,14 @@ TEST_P(AskSaveChanged, SavesOnlyOnYes) {
   EXPECT_EQ(s.host.FileBytes("NEW.LAB").has_value(), k.saves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AskSaveChanged,
-                         testing::Values(AnswerCase{"enter", [](auto& h) { h.Enter(); }, true},
-                                         AnswerCase{"y", [](auto& h) { h.Keys("y"); }, true},
-                                         AnswerCase{"left_click", [](auto& h) { h.Click(5, 5); }, true},
-                                         AnswerCase{"middle_click_is_the_default",
-                                                    [](auto& h) { h.Click(5, 5, host::kMiddleButton); }, true},
-                                         AnswerCase{"n", [](auto& h) { h.Keys("N"); }, false},
-                                         AnswerCase{"esc", [](auto& h) { h.Esc(); }, false},
-                                         AnswerCase{"right_click", [](auto& h) { h.Click(5, 5, host::kRightButton); },
-                                                    false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AskSaveChanged,
+    testing::Values(
+        AnswerCase{"enter", [](auto& h) { h.Enter(); }, true}, AnswerCase{"y", [](auto& h) { h.Keys("y"); }, true},
+        AnswerCase{"left_click", [](auto& h) { h.Click(5, 5); }, true},
+        AnswerCase{"middle_click_is_no_answer", [](auto& h) { h.Click(5, 5, host::kMiddleButton).Keys("n"); }, false},
+        AnswerCase{"n", [](auto& h) { h.Keys("N"); }, false}, AnswerCase{"esc", [](auto& h) { h.Esc(); }, false},
+        AnswerCase{"right_click", [](auto& h) { h.Click(5, 5, host::kRightButton); }, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -216,7 +216,7 @@ host::MouseRegisters ScriptedHost::Call(host::MouseRegisters in) {
       script_.front().started = true;
       Press(script_.front());
     }
-    out = mouse_.Read();
+    out = mouse_.Read(now_);
     if (!script_.empty() && script_.front().kind == Event::Kind::Click && script_.front().started &&
         --script_.front().readings <= 0) {
       Pop();

@@ -4,11 +4,14 @@
 #include <set>
 
 #include "csv/csv_text.h"
+#include "csv/directory_turn.h"
 #include "csv/export_run.h"
+#include "csv/label_commit.h"
 #include "csv/label_mapping.h"
 #include "csv/label_store.h"
 #include "csv/messages.h"
 #include "csv/pc_text.h"
+#include "host/directory_lock.h"
 #include "labelfile/label_format.h"
 
 namespace pronset::csv {
@@ -18,6 +21,7 @@ namespace {
 struct PlannedLabel {
   int row = 0;
   MappedRow label;
+  std::string base;  // the base name its text gives
   std::string name;
   std::string note;  // why the name is not the one the text gives
   bool replaces = false;
@@ -68,25 +72,30 @@ std::optional<RowMapping> ResolveMapping(const ImportOptions& options, const std
   return mapping;
 }
 
-void NameLabels(Plan& plan, host::DosFiles& files, bool replace, const std::vector<std::string>& existing) {
-  std::set<std::string> taken;
-  for (const std::string& name : existing) {
-    if (!replace || !files.FileExists(name)) taken.insert(name);  // a directory is never replaced
-  }
-  LabelNames names(std::move(taken));
+// Names the labels: a row's own name, or the next numbered one free. Only
+// with `replace`, and only an existing plain file under exactly the name a
+// row asks for, is replaced, once; a numbered name is always a new file.
+LabelNames NameLabels(Plan& plan, host::DosFiles& files, bool replace, const std::vector<std::string>& existing) {
+  LabelNames names(std::set<std::string>(existing.begin(), existing.end()));
+  std::set<std::string> replaced;
   for (PlannedLabel& planned : plan.labels) {
     std::string base = BaseNameFrom(planned.label.nameText);
     const bool unnamed = base.empty();
     if (unnamed) base = kFallbackBaseName;
-    planned.name = names.Take(base);
-    planned.replaces = std::find(existing.begin(), existing.end(), planned.name) != existing.end();
+    planned.base = base;
+    const std::string own = base + kLabelExtension;
+    planned.replaces = replace && !unnamed && !replaced.contains(own) &&
+                       std::find(existing.begin(), existing.end(), own) != existing.end() && files.FileExists(own);
+    if (planned.replaces) replaced.insert(own);
+    planned.name = planned.replaces ? own : names.Take(base);
     if (unnamed) {
       planned.note = "no text to name the file after, named " + planned.name;
-    } else if (planned.name != base + kLabelExtension) {
-      planned.note = "name " + ToUtf8(base) + kLabelExtension + " taken, named " + ToUtf8(planned.name);
+    } else if (planned.name != own) {
+      planned.note = "name " + ToUtf8(own) + " taken, named " + ToUtf8(planned.name);
     }
     plan.renamed += planned.note.empty() ? 0 : 1;
   }
+  return names;
 }
 
 std::string JoinedLineNumbers(const std::vector<int>& lines) {
@@ -102,6 +111,11 @@ std::string Notes(const PlannedLabel& planned) {
   if (planned.replaces) notes.push_back("replaces the existing file");
   const MappedRow& label = planned.label;
   if (!label.cutLines.empty()) notes.push_back(JoinedLineNumbers(label.cutLines) + " cut to 29 characters");
+  if (!label.transliterated.empty()) {
+    std::string chars;
+    for (const std::string& c : label.transliterated) chars += " " + c;
+    notes.push_back(Counted(static_cast<long>(label.transliterated.size()), "character") + " transliterated:" + chars);
+  }
   if (!label.replaced.empty()) {
     std::string chars;
     for (const std::string& c : label.replaced) chars += " " + c;
@@ -133,38 +147,69 @@ void PrintPlan(const Plan& plan, std::ostream& out) {
   }
 }
 
-// Writes the labels and "LABEL.DAT", then reports the rows; on a failure
-// undoes every write.
-int WriteLabels(const Plan& plan, host::DosFiles& files, std::ostream& report) {
-  WriteJournal journal(files);
-  auto fail = [&](const std::string& name) {
-    std::string what = ToUtf8(name) + ": could not be written; nothing written";
-    const std::vector<std::string> left = journal.Undo();
-    for (const std::string& undone : left) what += ", but " + ToUtf8(undone) + " could not be put back";
-    return ReportError(report, what);
-  };
+std::vector<LabelToWrite> FilesToWrite(const Plan& plan) {
+  std::vector<LabelToWrite> files;
   for (const PlannedLabel& planned : plan.labels) {
-    if (!journal.Write(planned.name, LabelFileBytes(planned.label.lines), planned.replaces)) return fail(planned.name);
+    files.push_back({planned.name, planned.base, LabelFileBytes(planned.label.lines), planned.replaces});
   }
-  const std::vector<std::string> entries = ScanEntries(files);
-  if (!journal.Write(kDirectoryFile, DirectoryFileBytes(entries), true)) return fail(kDirectoryFile);
+  return files;
+}
+
+int ReportWriteProblem(const WriteProblem& problem, const std::vector<std::string>& notPutBack, std::ostream& report) {
+  std::string what = ToUtf8(problem.name) + ": could not be written: " + problem.cause + "; nothing written";
+  for (const std::string& name : notPutBack) what += ", but " + name + " could not be put back";
+  return ReportError(report, what);
+}
+
+// Writes the labels and "LABEL.DAT" all or nothing, then reports the rows.
+int WriteLabels(Plan& plan, LabelNames& names, host::DosFiles& files, int directoryFd, std::ostream& report) {
+  std::vector<LabelToWrite> toWrite = FilesToWrite(plan);
+  if (const auto problem = FindWriteProblem(toWrite, files)) return ReportWriteProblem(*problem, {}, report);
+  const CommitOutcome outcome = CommitLabels(toWrite, names, files, directoryFd);
+  if (outcome.problem) return ReportWriteProblem(*outcome.problem, outcome.notPutBack, report);
+  for (const std::size_t index : outcome.renamed) {
+    PlannedLabel& planned = plan.labels[index];
+    plan.renamed += planned.note.empty() ? 1 : 0;
+    planned.note = "name " + ToUtf8(planned.name) + " taken meanwhile, named " + ToUtf8(toWrite[index].name);
+    planned.name = toWrite[index].name;
+  }
   ReportRows(plan, report);
   const long replaced = std::count_if(plan.labels.begin(), plan.labels.end(), [](auto& l) { return l.replaces; });
+  const long listed = static_cast<long>(outcome.directoryEntries.size()) - 1;
   report << Counted(static_cast<long>(plan.labels.size()), "label") << " written"
          << (replaced ? " (" + std::to_string(replaced) + " replaced)" : "") << ", "
          << Counted(static_cast<long>(plan.skippedRows.size()), "row") << " skipped, " << Counted(plan.renamed, "name")
-         << " changed; " << kDirectoryFile << " lists " << Counted(static_cast<long>(entries.size()) - 1, "label")
-         << "\n";
+         << " changed; " << kDirectoryFile << " lists " << Counted(listed, "label") << "\n";
   return kExitOk;
 }
 
-}  // namespace
+bool InRows(const std::optional<RowRange>& rows, int row) { return !rows || (row >= rows->first && row <= rows->last); }
 
-int RunImport(const ImportOptions& options, std::string_view csvText, host::DosFiles& files, std::ostream& plan,
-              std::ostream& report) {
+// The labels of the rows, from those chosen, skipping rows without text.
+Plan PlanRows(const ImportOptions& options, const std::vector<CsvRecord>& records, bool hasHeader,
+              const RowMapping& mapping) {
+  Plan plan;
+  for (std::size_t k = hasHeader ? 1 : 0; k < records.size(); ++k) {
+    const int row = static_cast<int>(k) + 1;
+    if (!InRows(options.rows, row)) continue;
+    MappedRow label = MapRow(records[k].fields, mapping);
+    if (!label.hasText) {
+      plan.skippedRows.push_back(row);
+      continue;
+    }
+    plan.labels.push_back(PlannedLabel{row, std::move(label), {}, {}, {}, false});
+  }
+  return plan;
+}
+
+int ImportLocked(const ImportOptions& options, std::string_view listBytes, host::DosFiles& files, int directoryFd,
+                 std::ostream& planOut, std::ostream& report) {
   const std::string source = options.input == "-" ? "standard input" : options.input;
-  if (IsUtf16(csvText)) return ReportError(report, source + ": UTF-16 text: save the list as CSV in UTF-8");
-  const std::string_view text = WithoutByteOrderMark(csvText);
+  std::string error;
+  const auto decoded = DecodeList(listBytes, options.encoding, error);
+  if (!decoded) return ReportError(report, source + ": " + error);
+  if (!decoded->notice.empty()) report << source << ": " << decoded->notice << "\n";
+  const std::string_view text = decoded->utf8;
   const CsvParse parsed = ParseCsv(text, options.separator.value_or(DetectSeparator(text)));
   if (parsed.unclosedRecord) {
     return ReportError(report, source + ": row " + std::to_string(parsed.unclosedRecord) +
@@ -174,22 +219,12 @@ int RunImport(const ImportOptions& options, std::string_view csvText, host::DosF
   const std::vector<CsvRecord>& records = parsed.records;
   const bool hasHeader = !records.empty() && (options.header || IsExportHeader(records.front().fields));
   const std::vector<std::string>* header = hasHeader ? &records.front().fields : nullptr;
-  std::string error;
   const auto mapping = ResolveMapping(options, records, header, error);
   if (!mapping) return ReportError(report, source + ": " + error);
 
-  Plan labels;
-  for (std::size_t k = hasHeader ? 1 : 0; k < records.size(); ++k) {
-    const int row = static_cast<int>(k) + 1;
-    MappedRow label = MapRow(records[k].fields, *mapping);
-    if (!label.hasText) {
-      labels.skippedRows.push_back(row);
-      continue;
-    }
-    labels.labels.push_back(PlannedLabel{row, std::move(label), {}, {}, false});
-  }
+  Plan labels = PlanRows(options, records, hasHeader, *mapping);
   const std::vector<std::string> existing = FindLabelNames(files);
-  NameLabels(labels, files, options.replace, existing);
+  LabelNames names = NameLabels(labels, files, options.replace, existing);
 
   const long added = std::count_if(labels.labels.begin(), labels.labels.end(), [](auto& l) { return !l.replaces; });
   const long held = static_cast<long>(existing.size());
@@ -199,13 +234,25 @@ int RunImport(const ImportOptions& options, std::string_view csvText, host::DosF
                                    std::to_string(held) + "); " + Counted(std::max(0L, kMostLabelFiles - held), "row") +
                                    " would fit; nothing written");
   }
-  if (!options.dryRun) return WriteLabels(labels, files, report);
+  if (!options.dryRun) return WriteLabels(labels, names, files, directoryFd, report);
   ReportRows(labels, report);
-  PrintPlan(labels, plan);
+  PrintPlan(labels, planOut);
+  if (const auto problem = FindWriteProblem(FilesToWrite(labels), files)) {
+    return ReportWriteProblem(*problem, {}, report);
+  }
   report << "dry run: " << Counted(static_cast<long>(labels.labels.size()), "label") << " to write, "
          << Counted(static_cast<long>(labels.skippedRows.size()), "row") << " skipped, "
          << Counted(labels.renamed, "name") << " changed; nothing written\n";
   return kExitOk;
+}
+
+}  // namespace
+
+int RunImport(const ImportOptions& options, std::string_view listBytes, host::DosFiles& files, std::ostream& plan,
+              std::ostream& report) {
+  host::DirectoryLock lock(files.Directory());
+  if (!TakeDirectoryTurn(lock, report)) return kExitError;
+  return ImportLocked(options, listBytes, files, lock.DirectoryFd(), plan, report);
 }
 
 }  // namespace pronset::csv

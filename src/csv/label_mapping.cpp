@@ -21,6 +21,7 @@ std::string JoinedLine(const std::vector<std::string>& fields, const ColumnIndex
     const std::size_t column = columns[k];
     PcText text = ToPcText(column < fields.size() ? fields[column] : std::string());
     row.replaced.insert(row.replaced.end(), text.replaced.begin(), text.replaced.end());
+    row.transliterated.insert(row.transliterated.end(), text.transliterated.begin(), text.transliterated.end());
     if (k == 0) first = text.bytes;
     if (!HasText(text.bytes)) continue;
     if (!line.empty()) line.push_back(' ');

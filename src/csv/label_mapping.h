@@ -24,6 +24,7 @@ struct MappedRow {
   std::array<std::string, kLabelLines> lines;  // PC bytes
   std::string nameText;                        // PC bytes the file name is made from
   std::vector<std::string> replaced;           // characters that became "?"
+  std::vector<std::string> transliterated;     // characters written as the nearest PC bytes
   std::vector<int> cutLines;                   // lines (from 1) cut to 29 characters
   bool hasText = false;                        // a line or the name column holds text
 };

@@ -50,6 +50,26 @@ std::optional<char> ReadSeparator(Arguments& in, const std::string& arg, std::st
   return separator;
 }
 
+// "N", "A-B" or "A-": rows from 1.
+std::optional<RowRange> ParseRows(const std::string& text) {
+  const auto number = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    const int value = std::stoi(digits);
+    return value > 0 ? std::optional(value) : std::nullopt;
+  };
+  const std::size_t dash = text.find('-');
+  const auto first = number(text.substr(0, dash));
+  if (!first) return std::nullopt;
+  if (dash == std::string::npos) return RowRange{*first, *first};
+  const std::string rest = text.substr(dash + 1);
+  if (rest.empty()) return RowRange{*first, RowRange{}.last};
+  const auto last = number(rest);
+  if (!last || *last < *first) return std::nullopt;
+  return RowRange{*first, *last};
+}
+
 // An option both commands take; true when `arg` was one (error set on a bad value).
 bool CommonOption(Arguments& in, const std::string& arg, std::optional<char>& separator, std::string& error) {
   if (!Is(arg, "--separator")) return false;
@@ -67,6 +87,21 @@ bool ImportOption(Arguments& in, const std::string& arg, ImportOptions& options,
     if (const auto value = in.ValueOf(arg, "--lines", error)) {
       options.lines = ParseLineGroups(*value, error);
       if (!options.lines && !error.empty()) error = "--lines: " + error;
+    }
+    return true;
+  }
+  if (Is(arg, "--encoding")) {
+    if (const auto value = in.ValueOf(arg, "--encoding", error)) {
+      const auto encoding = EncodingNamed(*value);
+      if (encoding) options.encoding = *encoding;
+      if (!encoding) error = "--encoding takes utf-8, utf-16, windows-1252, latin1 or cp437, not \"" + *value + "\"";
+    }
+    return true;
+  }
+  if (Is(arg, "--rows")) {
+    if (const auto value = in.ValueOf(arg, "--rows", error)) {
+      options.rows = ParseRows(*value);
+      if (!options.rows) error = "--rows takes N, FIRST-LAST or FIRST-, rows from 1, not \"" + *value + "\"";
     }
     return true;
   }
@@ -168,6 +203,11 @@ most, SMITH, SMITH2, ...) and LABEL.DAT is rewritten to list every label.
                        after an empty field move up)
   --replace            replace label files of the same name (default: never)
   --dry-run            print the labels and their file names, write nothing
+  --encoding NAME      utf-8, utf-16, windows-1252, latin1 or cp437 (default:
+                       UTF-16 after its byte-order mark, UTF-8 when the list
+                       is valid UTF-8, else Windows-1252)
+  --rows FIRST-LAST    import only these rows (numbered as in the messages,
+                       a header row is row 1); FIRST- goes to the end
 
 export: every label file, in the label program's order, with the header
 name,line1,line2,line3,line4,line5, in UTF-8 with CR LF line ends.
@@ -177,6 +217,10 @@ name,line1,line2,line3,line4,line5, in UTF-8 with CR LF line ends.
 
   --help               show this text
   --version            show the version
+
+Imports and exports into one directory take turns. An import is all or
+nothing: one that was cut short (killed, a power cut) is undone by the next
+run of pronset4-csv, whatever its command.
 
 Exit codes: 0 done, 1 an error (nothing written or changed), 2 a wrong command line.
 )";

@@ -73,7 +73,8 @@ printf 'Mr John Smith\r\n1 High Street\r\nTestville\r\nTV1 2AB\r\n \r\n' | cmp -
 printf '6\r\n\r\nDRPGREEN.LAB\r\nHERRJ\x81RG.LAB\r\nMRJOHNS2.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n' |
   cmp -s - "$work/labels/LABEL.DAT" || fail "LABEL.DAT: $(od -c "$work/labels/LABEL.DAT" | head -8)"
 # Never overwriting without --replace: a second import (in a copy) adds
-# numbered files; with --replace the files of the same names are replaced.
+# numbered files; with --replace only a file under exactly the name a row
+# asks for is replaced: the second Mr John Smith of the list is a new label.
 cp -r "$work/labels" "$work/second"
 expect_exit 0 "$work/second" import "$work/list.csv" --header --lines 1 --name Name
 cmp -s "$work/labels/MRJOHNSM.LAB" "$work/second/MRJOHNSM.LAB" || fail "MRJOHNSM.LAB was overwritten"
@@ -82,12 +83,13 @@ printf 'Mr John Smith\r\n \r\n \r\n \r\n \r\n' | cmp -s - "$work/second/MRJOHNS3
 cp "$work/labels/MRJOHNSM.LAB" "$work/smith.kept"
 echo "changed by hand" >"$work/labels/MRJOHNSM.LAB"
 expect_exit 0 "$work/labels" import --header "$work/list.csv" --replace
-[ "$(ls "$work/labels" | grep -c '\.LAB$')" = 5 ] || fail "--replace added files: $(ls "$work/labels")"
+[ "$(ls "$work/labels" | grep -c '\.LAB$')" = 6 ] || fail "--replace: $(ls "$work/labels")"
+grep -qF "row 6: MRJOHNS3.LAB: name MRJOHNSM.LAB taken, named MRJOHNS3.LAB" "$work/err" || fail "$(cat "$work/err")"
 cmp -s "$work/smith.kept" "$work/labels/MRJOHNSM.LAB" || fail "--replace did not replace MRJOHNSM.LAB"
 
 # 5. The export: the header, the labels in the label program's order, CR LF.
 expect_exit 1 "$work/labels" export -o label.dat
-one_line_error "label.dat: a file of the label program"
+one_line_error "label.dat: is one of the label program's own files; nothing written"
 expect_exit 0 "$work/labels" export -o "$work/export.csv"
 head -c 36 "$work/export.csv" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "the export's header"
 grep -qF 'MRSANNJO,Mrs Ann Jones,Jones & Co,Flat 2 3 Low Road,Leeds,LS1 1AA' "$work/export.csv" || fail "export row"
@@ -102,7 +104,7 @@ done
 run_in "$work/labels" screen-256color "$binary"
 wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
 screen=$(screen_text)
-expected_rows=("DRPGREEN.LAB" "HERRJüRG.LAB" "MRJOHNS2.LAB" "MRJOHNSM.LAB" "MRSANNJO.LAB")
+expected_rows=("DRPGREEN.LAB" "HERRJüRG.LAB" "MRJOHNS2.LAB" "MRJOHNS3.LAB" "MRJOHNSM.LAB" "MRSANNJO.LAB")
 for i in "${!expected_rows[@]}"; do
   echo "$screen" | sed -n "$((i + 4))p" | cut -c42- | grep -qx "${expected_rows[$i]}" ||
     fail "row $((i + 4)) of the list does not show ${expected_rows[$i]}"
@@ -115,7 +117,7 @@ print_all
 for first in "Mr John Smith" "Mrs Ann Jones" "Dr P. Green" $'Herr J\x81rgen M\x81ller'; do
   grep -qaF -- "$first" "$work/labels/PRINT" || fail "print all did not print \"$first\": $(od -c "$work/labels/PRINT" | head)"
 done
-[ "$(grep -caF "Mr John Smith" "$work/labels/PRINT")" = 2 ] || fail "both Smith labels are printed"
+[ "$(grep -caF "Mr John Smith" "$work/labels/PRINT")" = 3 ] || fail "the three Smith labels are printed"
 grep -qaF "Flat 2 3 Low Road" "$work/labels/PRINT" || fail "the quoted line break printed as a blank"
 tm send-keys -t e2e Escape
 wait_for "CONFIRM EXIT (y/N)?" 5

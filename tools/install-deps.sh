@@ -7,7 +7,7 @@
 set -euo pipefail
 run_packages=(g++ cmake ninja-build make pkg-config libncurses-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base clang-format
-  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core clang libclang-rt-dev)
+  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core clang libclang-rt-dev strace)
 packages=("${run_packages[@]}")
 case "${1:-test}" in
   run) ;;

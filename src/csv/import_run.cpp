@@ -31,6 +31,7 @@ struct Plan {
   std::vector<PlannedLabel> labels;
   std::vector<int> skippedRows;
   int renamed = 0;
+  std::vector<std::string> notes;  // on the list as a whole, reported before the rows
 };
 
 bool IsExportHeader(const std::vector<std::string>& fields) {
@@ -129,6 +130,7 @@ std::string Notes(const PlannedLabel& planned) {
 
 // One line for each row skipped or changed, in the order of the rows.
 void ReportRows(const Plan& plan, std::ostream& report) {
+  for (const std::string& note : plan.notes) report << note << "\n";
   auto skipped = plan.skippedRows.begin();
   for (const PlannedLabel& planned : plan.labels) {
     for (; skipped != plan.skippedRows.end() && *skipped < planned.row; ++skipped) {
@@ -183,6 +185,24 @@ int WriteLabels(Plan& plan, LabelNames& names, host::DosFiles& files, int direct
   return kExitOk;
 }
 
+std::string SeparatorName(char separator) {
+  switch (separator) {
+    case ';':
+      return "semicolon";
+    case '\t':
+      return "tab";
+    case '|':
+      return "vertical bar";
+    default:
+      return "comma";
+  }
+}
+
+// A row of the list has more than one field.
+bool IsSplit(const std::vector<CsvRecord>& records) {
+  return std::any_of(records.begin(), records.end(), [](const CsvRecord& r) { return r.fields.size() > 1; });
+}
+
 bool InRows(const std::optional<RowRange>& rows, int row) { return !rows || (row >= rows->first && row <= rows->last); }
 
 // The labels of the rows, from those chosen, skipping rows without text.
@@ -210,7 +230,8 @@ int ImportLocked(const ImportOptions& options, std::string_view listBytes, host:
   if (!decoded) return ReportError(report, source + ": " + error);
   if (!decoded->notice.empty()) report << source << ": " << decoded->notice << "\n";
   const std::string_view text = decoded->utf8;
-  const CsvParse parsed = ParseCsv(text, options.separator.value_or(DetectSeparator(text)));
+  const char separator = options.separator.value_or(DetectSeparator(text));
+  const CsvParse parsed = ParseCsv(text, separator);
   if (parsed.unclosedRecord) {
     return ReportError(report, source + ": row " + std::to_string(parsed.unclosedRecord) +
                                    ": the quote opened on line " + std::to_string(parsed.unclosedLine) +
@@ -223,6 +244,9 @@ int ImportLocked(const ImportOptions& options, std::string_view listBytes, host:
   if (!mapping) return ReportError(report, source + ": " + error);
 
   Plan labels = PlanRows(options, records, hasHeader, *mapping);
+  if (!options.separator && IsSplit(records)) {
+    labels.notes.push_back(source + ": separator: " + SeparatorName(separator) + " (found from the first rows)");
+  }
   const std::vector<std::string> existing = FindLabelNames(files);
   LabelNames names = NameLabels(labels, files, options.replace, existing);
 

@@ -39,6 +39,7 @@ std::optional<char> SeparatorNamed(const std::string& text) {
   if (text == "," || text == "comma") return ',';
   if (text == ";" || text == "semicolon") return ';';
   if (text == "tab" || text == "\t") return '\t';
+  if (text == "|" || text == "pipe") return '|';
   return std::nullopt;
 }
 
@@ -46,7 +47,7 @@ std::optional<char> ReadSeparator(Arguments& in, const std::string& arg, std::st
   const auto value = in.ValueOf(arg, "--separator", error);
   if (!value) return std::nullopt;
   const auto separator = SeparatorNamed(*value);
-  if (!separator) error = "--separator takes , or ; or tab, not \"" + *value + "\"";
+  if (!separator) error = "--separator takes , or ; or tab or |, not \"" + *value + "\"";
   return separator;
 }
 
@@ -186,7 +187,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string HelpText() {
   return R"(Usage: pronset4-csv import [OPTIONS] FILE.csv|-
-       pronset4-csv export [-o FILE.csv] [--separator ,|;|tab] [--bom]
+       pronset4-csv export [-o FILE.csv|-] [--separator SEP] [--bom]
 
 Turns the rows of a CSV list into label files of the label program in the
 working directory, or writes its label files out as CSV.
@@ -194,7 +195,8 @@ working directory, or writes its label files out as CSV.
 import: one label per row; its file is named after the text (capitals,
 without blanks and the characters DOS does not allow, eight characters at
 most, SMITH, SMITH2, ...) and LABEL.DAT is rewritten to list every label.
-  --separator ,|;|tab  the field separator (default: found from the first line)
+  --separator SEP      , or ; or tab or | (default: the one that splits the
+                       first 20 rows alike)
   --header             the first row names the columns
   --lines A,B,...      the columns of lines 1 to 5, by number or header name;
                        A+B joins columns with a blank (default: columns 1 to 5)
@@ -211,8 +213,10 @@ most, SMITH, SMITH2, ...) and LABEL.DAT is rewritten to list every label.
 
 export: every label file, in the label program's order, with the header
 name,line1,line2,line3,line4,line5, in UTF-8 with CR LF line ends.
-  -o, --output FILE    write to FILE instead of standard output
-  --separator ,|;|tab  the field separator (default: ,)
+  -o, --output FILE    write to FILE (- is standard output, the default); a
+                       program, directory, read-only file, the label
+                       program's own files and its printer file are refused
+  --separator SEP      , or ; or tab or | (default: ,)
   --bom                start with a UTF-8 byte-order mark
 
   --help               show this text

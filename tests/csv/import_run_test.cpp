@@ -43,6 +43,7 @@ TEST(Import, WritesALabelFilePerRowAndLabelDatAsTheScanWould) {
   EXPECT_EQ(written, "4\r\n\r\nBROWNDAU.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n");
   EXPECT_EQ(written, d.ScannedDirectoryFile());
   EXPECT_EQ(d.report.str(),
+            "standard input: separator: comma (found from the first rows)\n"
             "row 3: skipped: no text\n"
             "3 labels written, 1 row skipped, 0 names changed; LABEL.DAT lists 3 labels\n");
 }
@@ -136,6 +137,7 @@ TEST(Import, ReportsCutLinesTransliteratedCharactersAndThoseWithoutAPcByte) {
   EXPECT_EQ(d.host.FileBytes("LUKASZZA.LAB"),
             LabelBytes({"Lukasz Zak ?", "A very long street name that ", " ", " ", " "}));
   EXPECT_EQ(d.report.str(),
+            "standard input: separator: comma (found from the first rows)\n"
             "row 1: LUKASZZA.LAB: line 2 cut to 29 characters; 2 characters transliterated: \xC5\x81 \xC5\xBB; "
             "1 character without a place in the PC character set became \"?\": \xE2\x9C\x93\n"
             "1 label written, 0 rows skipped, 0 names changed; LABEL.DAT lists 1 label\n");
@@ -217,6 +219,7 @@ TEST(Import, ADryRunPrintsThePlanAndWritesNothing) {
             "row 2: MRSANNJO.LAB\n    Mrs Ann Jones\n    Jones & Co\n    Flat 2 3 Low Road\n    Leeds\n    LS1 1AA\n"
             "row 4: BROWNDAU.LAB\n    Brown, Daughters\n    \n    \n    \n    \n");
   EXPECT_EQ(d.report.str(),
+            "standard input: separator: comma (found from the first rows)\n"
             "row 1: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB\n"
             "row 3: skipped: no text\n"
             "dry run: 3 labels to write, 1 row skipped, 1 name changed; nothing written\n");

@@ -45,6 +45,8 @@ one_line_error "missing.csv: cannot be read"
 printf 'a,b\r\n"c,d\r\n' >"$work/bad.csv"
 expect_exit 1 "$work/quiet" import "$work/bad.csv"
 one_line_error "row 2: the quote opened on line 2 is not closed"
+expect_exit 1 "$work/quiet" import /bin/ls
+one_line_error "/bin/ls: not a text file: CSV or vCard expected"
 empty_dir "$work/quiet"
 
 # 4. The list: a header, a row without a company, a quoted line break, a
@@ -90,6 +92,19 @@ cmp -s "$work/smith.kept" "$work/labels/MRJOHNSM.LAB" || fail "--replace did not
 # 5. The export: the header, the labels in the label program's order, CR LF.
 expect_exit 1 "$work/labels" export -o label.dat
 one_line_error "label.dat: is one of the label program's own files; nothing written"
+# The suite's rule for output files: no program, directory, read-only file
+# or the printer file SETUP.DAT names (PRINT here, there or not yet).
+printf '#!/bin/sh\n' >"$work/tool" && chmod 755 "$work/tool"
+printf 'kept\n' >"$work/readonly.csv" && chmod 444 "$work/readonly.csv"
+for target in "$work/tool:is a program" "$work/readonly.csv:is read-only" "$work:is a directory" \
+  "PRINT:the printer file SETUP.DAT names" "print:the printer file SETUP.DAT names"; do
+  expect_exit 1 "$work/labels" export -o "${target%%:*}"
+  one_line_error "${target%%:*}: ${target#*:}; nothing written"
+done
+[ "$(cat "$work/tool")" = '#!/bin/sh' ] && [ "$(cat "$work/readonly.csv")" = kept ] || fail "a refused target changed"
+[ ! -e "$work/labels/PRINT" ] || fail "the export made the printer file"
+expect_exit 0 "$work/labels" export -o -
+head -c 36 "$work/out" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "-o - is standard output"
 expect_exit 0 "$work/labels" export -o "$work/export.csv"
 head -c 36 "$work/export.csv" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "the export's header"
 grep -qF 'MRSANNJO,Mrs Ann Jones,Jones & Co,Flat 2 3 Low Road,Leeds,LS1 1AA' "$work/export.csv" || fail "export row"

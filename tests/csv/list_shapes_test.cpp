@@ -1,0 +1,105 @@
+// Address lists as real programs save them: their encodings, separators
+// and line ends need no flags.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "csv/import_run.h"
+#include "label_dir.h"
+
+namespace {
+
+using csv_testing::LabelBytes;
+using csv_testing::LabelDir;
+using pronset::csv::Encoding;
+using pronset::csv::ImportOptions;
+
+// UTF-16 little-endian of ASCII and Latin-1 text, after its byte-order mark.
+std::string Utf16le(const std::string& latin1) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : latin1) bytes += std::string{c, '\0'};
+  return bytes;
+}
+
+struct ShapeCase {
+  const char* what;
+  std::string list;
+  std::string file;  // the label file of the first data row
+  std::array<std::string, 5> lines;
+  std::string notice;  // a line the report must hold, or empty
+};
+
+class ListShapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ListShapes, ImportWithoutFlags) {
+  const ShapeCase& c = GetParam();
+  LabelDir d;
+  ImportOptions options;
+  options.header = true;
+  ASSERT_EQ(d.Import(c.list, options), 0) << c.what << ": " << d.report.str();
+  EXPECT_EQ(d.host.FileBytes(c.file), LabelBytes(c.lines)) << c.what << ": " << d.report.str();
+  if (!c.notice.empty()) {
+    EXPECT_NE(d.report.str().find(c.notice), std::string::npos) << c.what << ": " << d.report.str();
+  }
+  EXPECT_EQ(d.report.str().find("\"?\""), std::string::npos) << c.what << ": " << d.report.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListShapes,
+    testing::Values(ShapeCase{"Excel UTF-8 with a byte-order mark",
+                              "\xEF\xBB\xBFName,Stra\xC3\x9F"
+                              "e\r\nJ\xC3\xBCrgen,Hauptstra\xC3\x9F"
+                              "e 1\r\n",
+                              "J\xC3\xBCRGEN.LAB",
+                              {"J\x81rgen",
+                               "Hauptstra\xE1"
+                               "e 1",
+                               " ", " ", " "},
+                              ""},
+                    ShapeCase{"Excel Windows-1252",
+                              "Name;Stra\xDF"
+                              "e\r\nJ\xFCrgen \x93"
+                              "Bob\x94;Caf\xE9 \x80 2\r\n",
+                              "J\xC3\xBCRGENBO.LAB",
+                              {"J\x81rgen \"Bob\"", "Caf\x82 EUR 2", " ", " ", " "},
+                              "standard input: not UTF-8: read as Windows-1252"},
+                    ShapeCase{"Excel Unicode text: UTF-16, tab-separated",
+                              Utf16le("Name\tTown\r\nM\xFCller\tK\xF6ln\r\n"),
+                              "M\xC3\xBCLLER.LAB",
+                              {"M\x81ller", "K\x94ln", " ", " ", " "},
+                              "separator: tab"},
+                    ShapeCase{"LibreOffice with semicolons",
+                              "Name;Street;Town\n\"Smith, John\";\"1 High St\";Leeds\n\"Jones, Ann\";2 Low Rd;York\n",
+                              "SMITHJOH.LAB",
+                              {"Smith, John", "1 High St", "Leeds", " ", " "},
+                              "separator: semicolon"},
+                    ShapeCase{"CR-only line ends",
+                              "Name,Town\rAdams,Hull\rBrown,Ely\r",
+                              "ADAMS.LAB",
+                              {"Adams", "Hull", " ", " ", " "},
+                              ""}));
+
+TEST(ListEncodings, EncodingGivenOverridesTheGuess) {
+  LabelDir d;
+  ImportOptions options;
+  options.encoding = Encoding::Cp437;
+  ASSERT_EQ(d.Import("M\x81ller\n", options), 0) << d.report.str();
+  EXPECT_EQ(d.host.FileBytes("M\xC3\xBCLLER.LAB"), LabelBytes({"M\x81ller", " ", " ", " ", " "}));
+  EXPECT_EQ(d.report.str().find("Windows-1252"), std::string::npos);
+}
+
+TEST(ListRows, OnlyTheRowsChosenAreImported) {
+  LabelDir d;
+  ImportOptions options;
+  options.header = true;
+  options.rows = pronset::csv::RowRange{3, 4};
+  ASSERT_EQ(d.Import("Name\nA\nB\nC\nD\n", options), 0) << d.report.str();
+  EXPECT_FALSE(d.host.FileBytes("A.LAB"));
+  EXPECT_TRUE(d.host.FileBytes("B.LAB"));
+  EXPECT_TRUE(d.host.FileBytes("C.LAB"));
+  EXPECT_FALSE(d.host.FileBytes("D.LAB"));
+  EXPECT_NE(d.report.str().find("2 labels written"), std::string::npos) << d.report.str();
+}
+
+}  // namespace

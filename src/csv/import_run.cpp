@@ -1,8 +1,10 @@
 #include "csv/import_run.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "csv/address_layout.h"
 #include "csv/csv_text.h"
 #include "csv/directory_turn.h"
 #include "csv/export_run.h"
@@ -111,6 +113,7 @@ std::string Notes(const PlannedLabel& planned) {
   if (!planned.note.empty()) notes.push_back(planned.note);
   if (planned.replaces) notes.push_back("replaces the existing file");
   const MappedRow& label = planned.label;
+  if (label.droppedLines > 0) notes.push_back(Counted(label.droppedLines, "line") + " past the fifth left out");
   if (!label.cutLines.empty()) notes.push_back(JoinedLineNumbers(label.cutLines) + " cut to 29 characters");
   if (!label.transliterated.empty()) {
     std::string chars;
@@ -203,16 +206,38 @@ bool IsSplit(const std::vector<CsvRecord>& records) {
   return std::any_of(records.begin(), records.end(), [](const CsvRecord& r) { return r.fields.size() > 1; });
 }
 
+// The label of a row's fields.
+using RowLabel = std::function<MappedRow(const std::vector<std::string>&)>;
+
+// The columns of an address book's header, unless --lines chooses the lines.
+std::optional<AddressColumns> KnownAddressHeader(const ImportOptions& options, const std::vector<CsvRecord>& records) {
+  if (options.lines || records.empty() || IsExportHeader(records.front().fields)) return std::nullopt;
+  return RecognizeAddressHeader(records.front().fields);
+}
+
+// An address label of a row; --name still names the file.
+RowLabel AddressLabel(const AddressColumns& address, const RowMapping& mapping, const std::string& homeCountry) {
+  return [address, mapping, homeCountry](const std::vector<std::string>& fields) {
+    MappedRow row = LayOutAddress(AddressOfRow(fields, address), homeCountry);
+    if (mapping.name) {
+      const RowMapping nameOnly{{}, mapping.name, false};
+      std::string named = MapRow(fields, nameOnly).nameText;
+      if (named.find_first_not_of(' ') != std::string::npos) row.nameText = std::move(named);
+    }
+    return row;
+  };
+}
+
 bool InRows(const std::optional<RowRange>& rows, int row) { return !rows || (row >= rows->first && row <= rows->last); }
 
 // The labels of the rows, from those chosen, skipping rows without text.
 Plan PlanRows(const ImportOptions& options, const std::vector<CsvRecord>& records, bool hasHeader,
-              const RowMapping& mapping) {
+              const RowLabel& labelOf) {
   Plan plan;
   for (std::size_t k = hasHeader ? 1 : 0; k < records.size(); ++k) {
     const int row = static_cast<int>(k) + 1;
     if (!InRows(options.rows, row)) continue;
-    MappedRow label = MapRow(records[k].fields, mapping);
+    MappedRow label = labelOf(records[k].fields);
     if (!label.hasText) {
       plan.skippedRows.push_back(row);
       continue;
@@ -238,12 +263,16 @@ int ImportLocked(const ImportOptions& options, std::string_view listBytes, host:
                                    " is not closed");
   }
   const std::vector<CsvRecord>& records = parsed.records;
-  const bool hasHeader = !records.empty() && (options.header || IsExportHeader(records.front().fields));
+  const std::optional<AddressColumns> address = KnownAddressHeader(options, records);
+  const bool hasHeader = !records.empty() && (options.header || address || IsExportHeader(records.front().fields));
   const std::vector<std::string>* header = hasHeader ? &records.front().fields : nullptr;
   const auto mapping = ResolveMapping(options, records, header, error);
   if (!mapping) return ReportError(report, source + ": " + error);
 
-  Plan labels = PlanRows(options, records, hasHeader, *mapping);
+  const RowLabel labelOf = address ? AddressLabel(*address, *mapping, options.homeCountry)
+                                   : RowLabel([&](const auto& fields) { return MapRow(fields, *mapping); });
+  Plan labels = PlanRows(options, records, hasHeader, labelOf);
+  if (address) labels.notes.push_back(source + ": lines: " + DescribeAddressColumns(*address, *header));
   if (!options.separator && IsSplit(records)) {
     labels.notes.push_back(source + ": separator: " + SeparatorName(separator) + " (found from the first rows)");
   }

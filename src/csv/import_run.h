@@ -30,6 +30,7 @@ struct ImportOptions {
   bool dryRun = false;
   Encoding encoding = Encoding::Found;
   std::optional<RowRange> rows;  // nothing: every row
+  std::string homeCountry;  // the country an address label leaves out (and whose order an address without one takes)
 };
 
 // Imports the list's bytes into the label files of `files`, then rewrites

@@ -99,6 +99,10 @@ bool ImportOption(Arguments& in, const std::string& arg, ImportOptions& options,
     }
     return true;
   }
+  if (Is(arg, "--home-country")) {
+    if (const auto value = in.ValueOf(arg, "--home-country", error)) options.homeCountry = *value;
+    return true;
+  }
   if (Is(arg, "--rows")) {
     if (const auto value = in.ValueOf(arg, "--rows", error)) {
       options.rows = ParseRows(*value);
@@ -195,6 +199,9 @@ working directory, or writes its label files out as CSV.
 import: one label per row; its file is named after the text (capitals,
 without blanks and the characters DOS does not allow, eight characters at
 most, SMITH, SMITH2, ...) and LABEL.DAT is rewritten to list every label.
+The header rows of Google Contacts, Outlook, Thunderbird and plain address
+lists (in English, German or French) are recognised: the labels are laid
+out as addresses in the country's order, and the columns chosen are shown.
   --separator SEP      , or ; or tab or | (default: the one that splits the
                        first 20 rows alike)
   --header             the first row names the columns
@@ -208,6 +215,7 @@ most, SMITH, SMITH2, ...) and LABEL.DAT is rewritten to list every label.
   --encoding NAME      utf-8, utf-16, windows-1252, latin1 or cp437 (default:
                        UTF-16 after its byte-order mark, UTF-8 when the list
                        is valid UTF-8, else Windows-1252)
+  --home-country C     the country address labels leave out (default: none)
   --rows FIRST-LAST    import only these rows (numbered as in the messages,
                        a header row is row 1); FIRST- goes to the end
 

@@ -37,13 +37,15 @@ TEST(Import, WritesALabelFilePerRowAndLabelDatAsTheScanWould) {
   EXPECT_EQ(d.host.FileBytes("MRJOHNSM.LAB"),
             LabelBytes({"Mr John Smith", "1 High Street", "Testville", "TV1 2AB", " "}));
   EXPECT_EQ(d.host.FileBytes("MRSANNJO.LAB"),
-            LabelBytes({"Mrs Ann Jones", "Jones & Co", "Flat 2 3 Low Road", "Leeds", "LS1 1AA"}));
+            LabelBytes({"Mrs Ann Jones", "Jones & Co", "Flat 2", "3 Low Road", "Leeds"}))
+      << "a field's lines fill a label line each";
   EXPECT_EQ(d.host.FileBytes("BROWNDAU.LAB"), LabelBytes({"Brown, Daughters", " ", " ", " ", " "}));
   const auto written = d.host.FileBytes("LABEL.DAT");
   EXPECT_EQ(written, "4\r\n\r\nBROWNDAU.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n");
   EXPECT_EQ(written, d.ScannedDirectoryFile());
   EXPECT_EQ(d.report.str(),
             "standard input: separator: comma (found from the first rows)\n"
+            "row 2: MRSANNJO.LAB: 1 line past the fifth left out\n"
             "row 3: skipped: no text\n"
             "3 labels written, 1 row skipped, 0 names changed; LABEL.DAT lists 3 labels\n");
 }
@@ -216,11 +218,12 @@ TEST(Import, ADryRunPrintsThePlanAndWritesNothing) {
   EXPECT_EQ(d.Snapshot(), before);
   EXPECT_EQ(d.plan.str(),
             "row 1: MRJOHNS2.LAB\n    Mr John Smith\n    1 High Street\n    Testville\n    TV1 2AB\n    \n"
-            "row 2: MRSANNJO.LAB\n    Mrs Ann Jones\n    Jones & Co\n    Flat 2 3 Low Road\n    Leeds\n    LS1 1AA\n"
+            "row 2: MRSANNJO.LAB\n    Mrs Ann Jones\n    Jones & Co\n    Flat 2\n    3 Low Road\n    Leeds\n"
             "row 4: BROWNDAU.LAB\n    Brown, Daughters\n    \n    \n    \n    \n");
   EXPECT_EQ(d.report.str(),
             "standard input: separator: comma (found from the first rows)\n"
             "row 1: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB\n"
+            "row 2: MRSANNJO.LAB: 1 line past the fifth left out\n"
             "row 3: skipped: no text\n"
             "dry run: 3 labels to write, 1 row skipped, 1 name changed; nothing written\n");
 }

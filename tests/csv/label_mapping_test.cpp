@@ -87,6 +87,8 @@ TEST(MapRow, NamesTheFileAfterTheNameColumnOrElseTheFirstLineWithText) {
   EXPECT_EQ(MapRow({"", "Jones & Co", "x"}, mapping).nameText, "Jones & Co") << "line 1 is empty, kept";
   mapping.name = ColumnIndexes{5, 6};
   EXPECT_EQ(MapRow({"a", "b", "c", "d", "e", "Ann", "Jones"}, mapping).nameText, "Ann Jones");
+  EXPECT_EQ(MapRow({"", "Brown Ltd", "c", "d", "e", "", " "}, mapping).nameText, "Brown Ltd")
+      << "an empty name column: the first line with text";
 }
 
 TEST(MapRow, ListsTheCharactersTransliteratedAndThoseThatBecameQuestionMarks) {

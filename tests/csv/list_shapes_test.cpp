@@ -80,6 +80,81 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Adams", "Hull", " ", " ", " "},
                               ""}));
 
+struct AddressCase {
+  const char* what;
+  std::string list;
+  std::string homeCountry;
+  std::string file;
+  std::array<std::string, 5> lines;
+  std::string mapping;  // the "lines: ..." report, when checked
+};
+
+class AddressExports : public testing::TestWithParam<AddressCase> {};
+
+TEST_P(AddressExports, BecomeAddressLabelsWithoutFlags) {
+  const AddressCase& c = GetParam();
+  LabelDir d;
+  ImportOptions options;
+  options.homeCountry = c.homeCountry;
+  ASSERT_EQ(d.Import(c.list, options), 0) << c.what << ": " << d.report.str();
+  EXPECT_EQ(d.host.FileBytes(c.file), LabelBytes(c.lines)) << c.what << ": " << d.report.str();
+  if (!c.mapping.empty()) {
+    EXPECT_NE(d.report.str().find("standard input: lines: " + c.mapping + "\n"), std::string::npos)
+        << c.what << ": " << d.report.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddressExports,
+    testing::Values(
+        AddressCase{"Google Contacts",
+                    "Name,Given Name,Family Name,Organization 1 - Name,Address 1 - Formatted,Address 1 - Street,"
+                    "Address 1 - City,Address 1 - Region,Address 1 - Postal Code,Address 1 - Country\r\n"
+                    "Jane Doe,Jane,Doe,Acme Inc.,\"1 Main St\nApt 4\nSpringfield, IL 62701\nUSA\",\"1 Main St\nApt 4\","
+                    "Springfield,IL,62701,USA\r\n",
+                    "",
+                    "DOE.LAB",
+                    {"Jane Doe", "Acme Inc.", "1 Main St, Apt 4", "Springfield, IL 62701", "USA"},
+                    "Given Name + Family Name | Organization 1 - Name | Address 1 - Street | "
+                    "Address 1 - Postal Code + Address 1 - City + Address 1 - Region | Address 1 - Country"},
+        AddressCase{"Google Contacts with only the formatted address",
+                    "Name,Address 1 - Formatted\r\nJane Doe,\"1 Main St\nSpringfield\nUSA\"\r\n",
+                    "",
+                    "JANEDOE.LAB",
+                    {"Jane Doe", "1 Main St", "Springfield", "USA", " "},
+                    ""},
+        AddressCase{"Outlook, the home address when there is no business one",
+                    "First Name,Last Name,Company,Business Street,Business City,Business Postal Code,"
+                    "Business Country/Region,Home Street,Home City,Home Postal Code,Home Country/Region\r\n"
+                    "Ann,Jones,,,,,,2 Low Road,Leeds,LS1 1AA,United Kingdom\r\n",
+                    "United Kingdom",
+                    "JONES.LAB",
+                    {"Ann Jones", "2 Low Road", "Leeds", "LS1 1AA", " "},
+                    ""},
+        AddressCase{"Thunderbird",
+                    "First Name,Last Name,Display Name,Nickname,Primary Email,Work Address,Work Address 2,Work City,"
+                    "Work State,Work ZipCode,Work Country,Organization\r\n"
+                    "Paul,Martin,Paul Martin,,p@example.org,12 rue de la Paix,,Paris,,75002,France,Martin SA\r\n",
+                    "France",
+                    "MARTIN.LAB",
+                    {"Paul Martin", "Martin SA", "12 rue de la Paix", "75002 Paris", " "},
+                    ""},
+        AddressCase{"a German list: Vorname and Name",
+                    "Vorname;Name;Firma;Stra\xC3\x9F"
+                    "e;PLZ;Ort;Land\nHans;M\xC3\xBCller;;K\xC3\xB6nigstr. 1;10115;Berlin;Deutschland\n",
+                    "",
+                    "M\xC3\xBCLLER.LAB",
+                    {"Hans M\x81ller", "K\x94nigstr. 1", "10115 Berlin", "Deutschland", " "},
+                    "Vorname + Name | Firma | Stra\xC3\x9F"
+                    "e | PLZ + Ort | Land"},
+        AddressCase{"a French list",
+                    "Pr\xC3\xA9nom;Nom;Soci\xC3\xA9t\xC3\xA9;Rue;Code postal;Ville;Pays\n"
+                    "Marie;Durand;;5 rue Victor Hugo;69002;Lyon;France\n",
+                    "France",
+                    "DURAND.LAB",
+                    {"Marie Durand", "5 rue Victor Hugo", "69002 Lyon", " ", " "},
+                    ""}));
+
 TEST(ListEncodings, EncodingGivenOverridesTheGuess) {
   LabelDir d;
   ImportOptions options;

@@ -63,10 +63,13 @@ Dr P. Green;Green Surgery;2 Park Lane;York;YO1 7HH
 Mr John Smith;Smith Ltd;9 Mill Road;Hull;HU1 1AA
 Herr Jürgen Müller;;Hauptstraße 1;Berlin;10115
 LIST
-expect_exit 0 "$work/labels" import --header --dry-run "$work/list.csv"
+# A header of address words: address labels, the postcode on its own line
+# for Great Britain, the street's lines joined when the label is full.
+expect_exit 0 "$work/labels" import --header --home-country GB --dry-run "$work/list.csv"
+grep -qF "lines: Name | Company | Street | Post code + Town" "$work/err" || fail "the mapping: $(cat "$work/err")"
 grep -qF "row 3: MRSANNJO.LAB" "$work/out" || fail "the dry run's plan: $(cat "$work/out")"
 [ "$(ls "$work/labels")" = SETUP.DAT ] || fail "the dry run wrote: $(ls "$work/labels")"
-expect_exit 0 "$work/labels" import --header - <"$work/list.csv"
+expect_exit 0 "$work/labels" import --home-country GB - <"$work/list.csv"
 grep -qF "row 4: skipped: no text" "$work/err" || fail "the empty row: $(cat "$work/err")"
 grep -qF "row 6: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB" "$work/err" || fail "the clash: $(cat "$work/err")"
 grep -qF "5 labels written, 1 row skipped, 1 name changed; LABEL.DAT lists 5 labels" "$work/err" || fail "summary"
@@ -84,7 +87,7 @@ printf 'Mr John Smith\r\n \r\n \r\n \r\n \r\n' | cmp -s - "$work/second/MRJOHNS3
   fail "the second import did not number its names: $(ls "$work/second")"
 cp "$work/labels/MRJOHNSM.LAB" "$work/smith.kept"
 echo "changed by hand" >"$work/labels/MRJOHNSM.LAB"
-expect_exit 0 "$work/labels" import --header "$work/list.csv" --replace
+expect_exit 0 "$work/labels" import --home-country GB "$work/list.csv" --replace
 [ "$(ls "$work/labels" | grep -c '\.LAB$')" = 6 ] || fail "--replace: $(ls "$work/labels")"
 grep -qF "row 6: MRJOHNS3.LAB: name MRJOHNSM.LAB taken, named MRJOHNS3.LAB" "$work/err" || fail "$(cat "$work/err")"
 cmp -s "$work/smith.kept" "$work/labels/MRJOHNSM.LAB" || fail "--replace did not replace MRJOHNSM.LAB"
@@ -107,7 +110,7 @@ expect_exit 0 "$work/labels" export -o -
 head -c 36 "$work/out" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "-o - is standard output"
 expect_exit 0 "$work/labels" export -o "$work/export.csv"
 head -c 36 "$work/export.csv" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "the export's header"
-grep -qF 'MRSANNJO,Mrs Ann Jones,Jones & Co,Flat 2 3 Low Road,Leeds,LS1 1AA' "$work/export.csv" || fail "export row"
+grep -qF 'MRSANNJO,Mrs Ann Jones,Jones & Co,"Flat 2, 3 Low Road",Leeds,LS1 1AA' "$work/export.csv" || fail "export row"
 grep -qF 'HERRJüRG,Herr Jürgen Müller,Hauptstraße 1,Berlin,10115,' "$work/export.csv" || fail "export in UTF-8"
 mkdir "$work/again"
 expect_exit 0 "$work/again" import --keep-empty "$work/export.csv"
@@ -133,7 +136,7 @@ for first in "Mr John Smith" "Mrs Ann Jones" "Dr P. Green" $'Herr J\x81rgen M\x8
   grep -qaF -- "$first" "$work/labels/PRINT" || fail "print all did not print \"$first\": $(od -c "$work/labels/PRINT" | head)"
 done
 [ "$(grep -caF "Mr John Smith" "$work/labels/PRINT")" = 3 ] || fail "the three Smith labels are printed"
-grep -qaF "Flat 2 3 Low Road" "$work/labels/PRINT" || fail "the quoted line break printed as a blank"
+grep -qaF "Flat 2, 3 Low Road" "$work/labels/PRINT" || fail "the street's two lines joined on a full label"
 tm send-keys -t e2e Escape
 wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e Y

@@ -8,33 +8,19 @@
 #include "csv/csv_text.h"
 #include "csv/directory_turn.h"
 #include "csv/export_run.h"
+#include "csv/import_plan.h"
 #include "csv/label_commit.h"
 #include "csv/label_mapping.h"
 #include "csv/label_store.h"
 #include "csv/messages.h"
 #include "csv/pc_text.h"
+#include "csv/vcard.h"
 #include "host/directory_lock.h"
 #include "labelfile/label_format.h"
 
 namespace pronset::csv {
 
 namespace {
-
-struct PlannedLabel {
-  int row = 0;
-  MappedRow label;
-  std::string base;  // the base name its text gives
-  std::string name;
-  std::string note;  // why the name is not the one the text gives
-  bool replaces = false;
-};
-
-struct Plan {
-  std::vector<PlannedLabel> labels;
-  std::vector<int> skippedRows;
-  int renamed = 0;
-  std::vector<std::string> notes;  // on the list as a whole, reported before the rows
-};
 
 bool IsExportHeader(const std::vector<std::string>& fields) {
   if (fields.size() != kExportHeader.size()) return false;
@@ -101,57 +87,6 @@ LabelNames NameLabels(Plan& plan, host::DosFiles& files, bool replace, const std
   return names;
 }
 
-std::string JoinedLineNumbers(const std::vector<int>& lines) {
-  std::string text = lines.size() == 1 ? "line " : "lines ";
-  for (std::size_t k = 0; k < lines.size(); ++k) text += (k ? ", " : "") + std::to_string(lines[k]);
-  return text;
-}
-
-// The notes on a label, or the empty text when it was taken as it stands.
-std::string Notes(const PlannedLabel& planned) {
-  std::vector<std::string> notes;
-  if (!planned.note.empty()) notes.push_back(planned.note);
-  if (planned.replaces) notes.push_back("replaces the existing file");
-  const MappedRow& label = planned.label;
-  if (label.droppedLines > 0) notes.push_back(Counted(label.droppedLines, "line") + " past the fifth left out");
-  if (!label.cutLines.empty()) notes.push_back(JoinedLineNumbers(label.cutLines) + " cut to 29 characters");
-  if (!label.transliterated.empty()) {
-    std::string chars;
-    for (const std::string& c : label.transliterated) chars += " " + c;
-    notes.push_back(Counted(static_cast<long>(label.transliterated.size()), "character") + " transliterated:" + chars);
-  }
-  if (!label.replaced.empty()) {
-    std::string chars;
-    for (const std::string& c : label.replaced) chars += " " + c;
-    notes.push_back(Counted(static_cast<long>(label.replaced.size()), "character") +
-                    " without a place in the PC character set became \"?\":" + chars);
-  }
-  std::string text;
-  for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
-  return text;
-}
-
-// One line for each row skipped or changed, in the order of the rows.
-void ReportRows(const Plan& plan, std::ostream& report) {
-  for (const std::string& note : plan.notes) report << note << "\n";
-  auto skipped = plan.skippedRows.begin();
-  for (const PlannedLabel& planned : plan.labels) {
-    for (; skipped != plan.skippedRows.end() && *skipped < planned.row; ++skipped) {
-      report << "row " << *skipped << ": skipped: no text\n";
-    }
-    const std::string notes = Notes(planned);
-    if (!notes.empty()) report << "row " << planned.row << ": " << ToUtf8(planned.name) << ": " << notes << "\n";
-  }
-  for (; skipped != plan.skippedRows.end(); ++skipped) report << "row " << *skipped << ": skipped: no text\n";
-}
-
-void PrintPlan(const Plan& plan, std::ostream& out) {
-  for (const PlannedLabel& planned : plan.labels) {
-    out << "row " << planned.row << ": " << ToUtf8(planned.name) << (planned.replaces ? " (replaces)" : "") << "\n";
-    for (const std::string& line : planned.label.lines) out << "    " << ToUtf8(line) << "\n";
-  }
-}
-
 std::vector<LabelToWrite> FilesToWrite(const Plan& plan) {
   std::vector<LabelToWrite> files;
   for (const PlannedLabel& planned : plan.labels) {
@@ -183,7 +118,7 @@ int WriteLabels(Plan& plan, LabelNames& names, host::DosFiles& files, int direct
   const long listed = static_cast<long>(outcome.directoryEntries.size()) - 1;
   report << Counted(static_cast<long>(plan.labels.size()), "label") << " written"
          << (replaced ? " (" + std::to_string(replaced) + " replaced)" : "") << ", "
-         << Counted(static_cast<long>(plan.skippedRows.size()), "row") << " skipped, " << Counted(plan.renamed, "name")
+         << Counted(static_cast<long>(plan.skipped.size()), plan.unit) << " skipped, " << Counted(plan.renamed, "name")
          << " changed; " << kDirectoryFile << " lists " << Counted(listed, "label") << "\n";
   return kExitOk;
 }
@@ -239,10 +174,61 @@ Plan PlanRows(const ImportOptions& options, const std::vector<CsvRecord>& record
     if (!InRows(options.rows, row)) continue;
     MappedRow label = labelOf(records[k].fields);
     if (!label.hasText) {
-      plan.skippedRows.push_back(row);
+      plan.skipped.push_back({row, "no text"});
       continue;
     }
     plan.labels.push_back(PlannedLabel{row, std::move(label), {}, {}, {}, false});
+  }
+  return plan;
+}
+
+// The plan of a CSV list; false, with the error reported, when the list
+// or the options do not fit.
+bool PlanCsv(const ImportOptions& options, std::string_view text, const std::string& source, std::ostream& report,
+             Plan& plan) {
+  const char separator = options.separator.value_or(DetectSeparator(text));
+  const CsvParse parsed = ParseCsv(text, separator);
+  if (parsed.unclosedRecord) {
+    ReportError(report, source + ": row " + std::to_string(parsed.unclosedRecord) + ": the quote opened on line " +
+                            std::to_string(parsed.unclosedLine) + " is not closed");
+    return false;
+  }
+  const std::vector<CsvRecord>& records = parsed.records;
+  const std::optional<AddressColumns> address = KnownAddressHeader(options, records);
+  const bool hasHeader = !records.empty() && (options.header || address || IsExportHeader(records.front().fields));
+  const std::vector<std::string>* header = hasHeader ? &records.front().fields : nullptr;
+  std::string error;
+  const auto mapping = ResolveMapping(options, records, header, error);
+  if (!mapping) {
+    ReportError(report, source + ": " + error);
+    return false;
+  }
+  const RowLabel labelOf = address ? AddressLabel(*address, *mapping, options.homeCountry)
+                                   : RowLabel([&](const auto& fields) { return MapRow(fields, *mapping); });
+  plan = PlanRows(options, records, hasHeader, labelOf);
+  if (address) plan.notes.push_back(source + ": lines: " + DescribeAddressColumns(*address, *header));
+  if (!options.separator && IsSplit(records)) {
+    plan.notes.push_back(source + ": separator: " + SeparatorName(separator) + " (found from the first rows)");
+  }
+  return true;
+}
+
+// The plan of a vCard list: a label for each card with an address.
+Plan PlanCards(const ImportOptions& options, std::string_view text) {
+  Plan plan;
+  plan.unit = "card";
+  int number = 0;
+  for (const Vcard& card : ParseVcards(text)) {
+    if (!InRows(options.rows, ++number)) continue;
+    const auto address = CardAddress(card, options.address);
+    MappedRow label = address ? LayOutAddress(*address, options.homeCountry) : MappedRow{};
+    if (!label.hasText) {
+      const std::string name = card.formattedName.empty() ? card.familyName : card.formattedName;
+      plan.skipped.push_back(
+          {number, std::string(address ? "no text" : "no address") + (name.empty() ? "" : " (" + name + ")")});
+      continue;
+    }
+    plan.labels.push_back(PlannedLabel{number, std::move(label), {}, {}, {}, false});
   }
   return plan;
 }
@@ -255,26 +241,13 @@ int ImportLocked(const ImportOptions& options, std::string_view listBytes, host:
   if (!decoded) return ReportError(report, source + ": " + error);
   if (!decoded->notice.empty()) report << source << ": " << decoded->notice << "\n";
   const std::string_view text = decoded->utf8;
-  const char separator = options.separator.value_or(DetectSeparator(text));
-  const CsvParse parsed = ParseCsv(text, separator);
-  if (parsed.unclosedRecord) {
-    return ReportError(report, source + ": row " + std::to_string(parsed.unclosedRecord) +
-                                   ": the quote opened on line " + std::to_string(parsed.unclosedLine) +
-                                   " is not closed");
-  }
-  const std::vector<CsvRecord>& records = parsed.records;
-  const std::optional<AddressColumns> address = KnownAddressHeader(options, records);
-  const bool hasHeader = !records.empty() && (options.header || address || IsExportHeader(records.front().fields));
-  const std::vector<std::string>* header = hasHeader ? &records.front().fields : nullptr;
-  const auto mapping = ResolveMapping(options, records, header, error);
-  if (!mapping) return ReportError(report, source + ": " + error);
-
-  const RowLabel labelOf = address ? AddressLabel(*address, *mapping, options.homeCountry)
-                                   : RowLabel([&](const auto& fields) { return MapRow(fields, *mapping); });
-  Plan labels = PlanRows(options, records, hasHeader, labelOf);
-  if (address) labels.notes.push_back(source + ": lines: " + DescribeAddressColumns(*address, *header));
-  if (!options.separator && IsSplit(records)) {
-    labels.notes.push_back(source + ": separator: " + SeparatorName(separator) + " (found from the first rows)");
+  const bool vcard =
+      options.format == ListFormat::Vcard || (options.format == ListFormat::Found && LooksLikeVcard(text));
+  Plan labels;
+  if (vcard) {
+    labels = PlanCards(options, text);
+  } else if (!PlanCsv(options, text, source, report, labels)) {
+    return kExitError;
   }
   const std::vector<std::string> existing = FindLabelNames(files);
   LabelNames names = NameLabels(labels, files, options.replace, existing);
@@ -294,7 +267,7 @@ int ImportLocked(const ImportOptions& options, std::string_view listBytes, host:
     return ReportWriteProblem(*problem, {}, report);
   }
   report << "dry run: " << Counted(static_cast<long>(labels.labels.size()), "label") << " to write, "
-         << Counted(static_cast<long>(labels.skippedRows.size()), "row") << " skipped, "
+         << Counted(static_cast<long>(labels.skipped.size()), labels.unit) << " skipped, "
          << Counted(labels.renamed, "name") << " changed; nothing written\n";
   return kExitOk;
 }

@@ -9,6 +9,7 @@
 
 #include "csv/columns.h"
 #include "csv/list_encoding.h"
+#include "csv/vcard.h"
 #include "host/dos_files.h"
 
 namespace pronset::csv {
@@ -18,6 +19,10 @@ struct RowRange {
   int first = 1;
   int last = INT_MAX;
 };
+
+// What the list is: found from its content (a vCard starts with
+// BEGIN:VCARD), or as --format says.
+enum class ListFormat { Found, Csv, Vcard };
 
 struct ImportOptions {
   std::string input = "-";                        // a path, or "-" for standard input
@@ -30,6 +35,8 @@ struct ImportOptions {
   bool dryRun = false;
   Encoding encoding = Encoding::Found;
   std::optional<RowRange> rows;  // nothing: every row
+  ListFormat format = ListFormat::Found;
+  AddressChoice address = AddressChoice::Preferred;  // a card's address: --address home|work
   std::string homeCountry;  // the country an address label leaves out (and whose order an address without one takes)
 };
 

@@ -5,6 +5,7 @@
 #include "csv/columns.h"
 #include "csv/csv_text.h"
 #include "csv/iconv_text.h"
+#include "csv/vcard.h"
 
 namespace pronset::csv {
 
@@ -13,8 +14,6 @@ namespace {
 constexpr std::size_t kLookedAt = 64 * 1024;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr const char* kNotText = "not a text file: CSV or vCard expected";
-
-bool IsValidUtf8(std::string_view text) { return ConvertText(text, "UTF-8", "UTF-8", "?").unconvertible == 0; }
 
 // UTF-8 of bytes in an iconv character set; bytes it does not define give U+FFFD.
 std::string FromCharset(std::string_view bytes, const char* charset) {
@@ -27,6 +26,8 @@ std::string FromUtf16(std::string_view bytes) {
 }
 
 }  // namespace
+
+bool IsValidUtf8(std::string_view text) { return ConvertText(text, "UTF-8", "UTF-8", "?").unconvertible == 0; }
 
 std::optional<Encoding> EncodingNamed(const std::string& name) {
   const std::string lower = AsciiLower(name);
@@ -62,7 +63,7 @@ std::optional<DecodedList> DecodeList(std::string_view bytes, Encoding encoding,
     case Encoding::Found:
       if (utf16) {
         list.utf8 = FromUtf16(bytes);
-      } else if (IsValidUtf8(bytes)) {
+      } else if (IsValidUtf8(bytes) || LooksLikeVcard(WithoutByteOrderMark(bytes))) {
         list.utf8 = WithoutByteOrderMark(bytes);
       } else {
         list.utf8 = FromCharset(bytes, "WINDOWS-1252");

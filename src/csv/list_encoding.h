@@ -18,15 +18,18 @@ std::optional<Encoding> EncodingNamed(const std::string& name);
 // that may end a DOS file not counted).
 bool LooksBinary(std::string_view bytes);
 
+// The bytes are valid UTF-8.
+bool IsValidUtf8(std::string_view text);
+
 struct DecodedList {
   std::string utf8;    // without a byte-order mark
   std::string notice;  // a line for the report when the encoding was a guess, else empty
 };
 
 // The list as UTF-8. Found: UTF-16 after its byte-order mark, UTF-8 (with
-// or without its mark) when the bytes are valid UTF-8, else Windows-1252
-// (with a notice). Nothing, and the reason in `error`, when the text is no
-// text.
+// or without its mark) when the bytes are valid UTF-8, a vCard file as it
+// is (its values say their own character set), else Windows-1252 (with a
+// notice). Nothing, and the reason in `error`, when the text is no text.
 std::optional<DecodedList> DecodeList(std::string_view bytes, Encoding encoding, std::string& error);
 
 }  // namespace pronset::csv

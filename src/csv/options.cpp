@@ -99,6 +99,22 @@ bool ImportOption(Arguments& in, const std::string& arg, ImportOptions& options,
     }
     return true;
   }
+  if (Is(arg, "--format")) {
+    if (const auto value = in.ValueOf(arg, "--format", error)) {
+      if (*value == "csv") options.format = ListFormat::Csv;
+      if (*value == "vcard") options.format = ListFormat::Vcard;
+      if (*value != "csv" && *value != "vcard") error = "--format takes csv or vcard, not \"" + *value + "\"";
+    }
+    return true;
+  }
+  if (Is(arg, "--address")) {
+    if (const auto value = in.ValueOf(arg, "--address", error)) {
+      if (*value == "home") options.address = AddressChoice::Home;
+      if (*value == "work") options.address = AddressChoice::Work;
+      if (*value != "home" && *value != "work") error = "--address takes home or work, not \"" + *value + "\"";
+    }
+    return true;
+  }
   if (Is(arg, "--home-country")) {
     if (const auto value = in.ValueOf(arg, "--home-country", error)) options.homeCountry = *value;
     return true;
@@ -190,11 +206,12 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-  return R"(Usage: pronset4-csv import [OPTIONS] FILE.csv|-
+  return R"(Usage: pronset4-csv import [OPTIONS] FILE.csv|FILE.vcf|-
        pronset4-csv export [-o FILE.csv|-] [--separator SEP] [--bom]
 
-Turns the rows of a CSV list into label files of the label program in the
-working directory, or writes its label files out as CSV.
+Turns the rows of a CSV list, or the cards of a vCard file, into label
+files of the label program in the working directory, or writes its label
+files out as CSV.
 
 import: one label per row; its file is named after the text (capitals,
 without blanks and the characters DOS does not allow, eight characters at
@@ -216,6 +233,10 @@ out as addresses in the country's order, and the columns chosen are shown.
                        UTF-16 after its byte-order mark, UTF-8 when the list
                        is valid UTF-8, else Windows-1252)
   --home-country C     the country address labels leave out (default: none)
+  --format csv|vcard   the kind of list (default: vCard when it starts with
+                       BEGIN:VCARD, else CSV)
+  --address home|work  a card's address (default: the preferred one, else
+                       the first)
   --rows FIRST-LAST    import only these rows (numbered as in the messages,
                        a header row is row 1); FIRST- goes to the end
 

@@ -25,7 +25,7 @@ empty_dir() { [ -z "$(ls -A "$1")" ] || fail "$1 is not empty: $(ls -A "$1")"; }
 # 1. --help and --version print to standard output, exit 0 and touch no file.
 mkdir "$work/quiet"
 expect_exit 0 "$work/quiet" --help
-grep -qF "Usage: pronset4-csv import [OPTIONS] FILE.csv|-" "$work/out" || fail "--help text"
+grep -qF "Usage: pronset4-csv import [OPTIONS] FILE.csv|FILE.vcf|-" "$work/out" || fail "--help text"
 [ ! -s "$work/err" ] || fail "--help wrote to standard error"
 expect_exit 0 "$work/quiet" import --version
 [ "$(cat "$work/out")" = "pronset4-csv 4.85" ] || fail "--version: $(cat "$work/out")"

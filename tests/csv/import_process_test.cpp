@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -82,12 +83,20 @@ struct Scratch {
   fs::path root;
 };
 
-// The program's arguments after strace's own, which inject `injection`
-// into the system calls `calls`.
-std::vector<std::string> Traced(const std::string& calls, const std::string& injection,
+// strace and its arguments, then the program's: `injection` goes into the
+// system calls `calls` that act on the label directory `directory` (so the
+// counts leave out the loading of the program). LeakSanitizer cannot run
+// under strace, so a sanitized program runs without it there.
+std::vector<std::string> Traced(const fs::path& directory, const std::string& calls, const std::string& injection,
                                 const std::vector<std::string>& args) {
-  std::vector<std::string> all = {
-      "strace", "-f", "-o", "/dev/null", "-e", "trace=" + calls, "-e", "inject=" + calls + ":" + injection, CSV_BINARY};
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> all = {"strace",  "-f",
+                                  "-o",      "/dev/null",
+                                  "-P",      fs::canonical(directory).string(),
+                                  "-E",      std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0",
+                                  "-e",      "trace=" + calls,
+                                  "-e",      "inject=" + calls + ":" + injection,
+                                  CSV_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   return all;
 }
@@ -125,7 +134,7 @@ TEST(ImportProcess, KilledAtAnyStepTheNextRunLeavesTheOldDirectoryOrTheWholeImpo
     for (int step = 1;; ++step) {
       Scratch s;
       PutOldLabels(s);
-      const Outcome killed = s.Start(Traced(call, "signal=KILL:when=" + std::to_string(step), kImport));
+      const Outcome killed = s.Start(Traced(s.Labels(), call, "signal=KILL:when=" + std::to_string(step), kImport));
       if (killed.signal == 0) {
         EXPECT_EQ(killed.exitCode, 0) << call << " " << step << ": " << killed.errors;
         EXPECT_EQ(s.Snapshot(), after) << call << " " << step;
@@ -139,7 +148,7 @@ TEST(ImportProcess, KilledAtAnyStepTheNextRunLeavesTheOldDirectoryOrTheWholeImpo
         EXPECT_EQ(now, before) << call << " " << step;
         ++undone;
       }
-      ASSERT_LT(step, 2000) << call;
+      ASSERT_LT(step, 200) << call;
     }
   }
   EXPECT_GT(undone, 5) << "kills after the journal was written are undone and reported";
@@ -157,7 +166,7 @@ TEST(ImportProcess, ASystemCallFailingHalfWayLeavesNothingAndNamesTheCause) {
     Scratch s;
     PutOldLabels(s);
     const auto before = s.Snapshot();
-    const Outcome run = s.Start(Traced(fault.call, std::string("error=") + fault.error, kImport));
+    const Outcome run = s.Start(Traced(s.Labels(), fault.call, std::string("error=") + fault.error, kImport));
     EXPECT_EQ(run.exitCode, 1) << fault.call;
     EXPECT_EQ(run.errors, "pronset4-csv: " + std::string(fault.message) + "; nothing written\n") << fault.call;
     EXPECT_EQ(s.Snapshot(), before) << fault.call;

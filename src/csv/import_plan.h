@@ -38,7 +38,10 @@ std::string LabelNotes(const PlannedLabel& planned);
 // order of the rows.
 void ReportRows(const Plan& plan, std::ostream& report);
 
-// The dry run's plan: each label with its file name and its lines.
+// The dry run's table: each row's number and file name, and its five lines
+// as they will be stored and printed, 29 columns between bars, each marked
+// where its text was cut, transliterated or became "?"; the rows skipped
+// in their places.
 void PrintPlan(const Plan& plan, std::ostream& out);
 
 }  // namespace pronset::csv

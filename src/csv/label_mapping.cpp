@@ -52,11 +52,26 @@ std::vector<std::string> FieldLines(const std::string& utf8) {
 
 namespace {
 
+struct LineText {
+  std::string bytes;
+  unsigned marks = 0;  // LineMark bits
+};
+
+// A line of joined columns, with what its conversion did to it.
+LineText ConvertedLine(const std::vector<std::string>& fields, const ColumnIndexes& columns, MappedRow& row) {
+  const std::size_t transliterated = row.transliterated.size(), replaced = row.replaced.size();
+  LineText line{JoinedLine(fields, columns, row)};
+  if (row.transliterated.size() > transliterated) line.marks |= kLineTransliterated;
+  if (row.replaced.size() > replaced) line.marks |= kLineReplaced;
+  return line;
+}
+
 // Puts a line in the next place; past the fifth, it counts as dropped.
-void PlaceLine(MappedRow& row, std::size_t& next, std::string line) {
+void PlaceLine(MappedRow& row, std::size_t& next, LineText line) {
   if (next < kLabelLines) {
-    row.lines[next++] = std::move(line);
-  } else if (HasText(line)) {
+    row.lineMarks[next] = line.marks;
+    row.lines[next++] = std::move(line.bytes);
+  } else if (HasText(line.bytes)) {
     ++row.droppedLines;
   }
 }
@@ -66,6 +81,7 @@ void CutLines(MappedRow& row) {
     if (row.lines[n].size() <= kLongestTypedLine) continue;
     row.lines[n].resize(kLongestTypedLine);
     row.cutLines.push_back(static_cast<int>(n) + 1);
+    row.lineMarks[n] |= kLineCut;
   }
 }
 
@@ -81,16 +97,16 @@ MappedRow MapRow(const std::vector<std::string>& fields, const RowMapping& mappi
   MappedRow row;
   std::size_t next = 0;
   for (const ColumnIndexes& columns : mapping.lines) {
-    std::vector<std::string> lines;
+    std::vector<LineText> lines;
     if (columns.size() == 1 && columns[0] < fields.size()) {
       for (const std::string& part : FieldLines(fields[columns[0]])) {
-        lines.push_back(JoinedLine({part}, ColumnIndexes{0}, row));
+        lines.push_back(ConvertedLine({part}, ColumnIndexes{0}, row));
       }
     } else {
-      lines.push_back(JoinedLine(fields, columns, row));
+      lines.push_back(ConvertedLine(fields, columns, row));
     }
-    for (std::string& line : lines) {
-      const bool text = HasText(line);
+    for (LineText& line : lines) {
+      const bool text = HasText(line.bytes);
       row.hasText = row.hasText || text;
       if (!text && !mapping.keepEmpty) continue;
       PlaceLine(row, next, std::move(line));
@@ -111,8 +127,8 @@ MappedRow LabelFromLines(const std::vector<std::string>& utf8Lines, const std::s
   MappedRow row;
   std::size_t next = 0;
   for (const std::string& utf8 : utf8Lines) {
-    std::string line = JoinedLine({utf8}, ColumnIndexes{0}, row);
-    if (!HasText(line)) continue;
+    LineText line = ConvertedLine({utf8}, ColumnIndexes{0}, row);
+    if (!HasText(line.bytes)) continue;
     row.hasText = true;
     PlaceLine(row, next, std::move(line));
   }

@@ -20,14 +20,18 @@ struct RowMapping {
   bool keepEmpty = false;             // every line in its place, empty or not
 };
 
+// What happened to a label line's text, for the dry run's marks.
+enum LineMark : unsigned { kLineCut = 1, kLineTransliterated = 2, kLineReplaced = 4 };
+
 struct MappedRow {
-  std::array<std::string, kLabelLines> lines;  // PC bytes
-  std::string nameText;                        // PC bytes the file name is made from
-  std::vector<std::string> replaced;           // characters that became "?"
-  std::vector<std::string> transliterated;     // characters written as the nearest PC bytes
-  std::vector<int> cutLines;                   // lines (from 1) cut to 29 characters
-  int droppedLines = 0;                        // lines with text past the fifth, left out
-  bool hasText = false;                        // a line or the name column holds text
+  std::array<std::string, kLabelLines> lines;     // PC bytes
+  std::string nameText;                           // PC bytes the file name is made from
+  std::vector<std::string> replaced;              // characters that became "?"
+  std::vector<std::string> transliterated;        // characters written as the nearest PC bytes
+  std::vector<int> cutLines;                      // lines (from 1) cut to 29 characters
+  int droppedLines = 0;                           // lines with text past the fifth, left out
+  std::array<unsigned, kLabelLines> lineMarks{};  // LineMark bits of each line
+  bool hasText = false;                           // a line or the name column holds text
 };
 
 // The label a row gives. Fields a row lacks count as empty. Columns joined

@@ -210,6 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"UTF-16 of a program", std::string("\xFF\xFE\x7F\0E\0\0\0", 8), "", false,
                                 "not a text file: CSV or vCard expected"}));
 
+TEST(Import, ADryRunMarksWhatWasCutTransliteratedOrBecameAQuestionMark) {
+  LabelDir d;
+  ASSERT_EQ(d.Import("\xC5\x81ukasz \xE2\x9C\x93,A very long street name that goes on\n",
+                     With([](ImportOptions& o) { o.dryRun = true; })),
+            0);
+  EXPECT_EQ(d.plan.str(),
+            "row  file          lines as stored and printed (29 columns)\n"
+            "1    LUKASZ.LAB    |Lukasz ?                     | transliterated, \"?\"\n"
+            "                   |A very long street name that | cut\n"
+            "                   |                             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n");
+}
+
 TEST(Import, ADryRunPrintsThePlanAndWritesNothing) {
   LabelDir d;
   d.host.PutFile("MRJOHNSM.LAB", "x\r\n");
@@ -217,9 +231,24 @@ TEST(Import, ADryRunPrintsThePlanAndWritesNothing) {
   ASSERT_EQ(d.Import(kList, With([](ImportOptions& o) { o.dryRun = true; })), 0);
   EXPECT_EQ(d.Snapshot(), before);
   EXPECT_EQ(d.plan.str(),
-            "row 1: MRJOHNS2.LAB\n    Mr John Smith\n    1 High Street\n    Testville\n    TV1 2AB\n    \n"
-            "row 2: MRSANNJO.LAB\n    Mrs Ann Jones\n    Jones & Co\n    Flat 2\n    3 Low Road\n    Leeds\n"
-            "row 4: BROWNDAU.LAB\n    Brown, Daughters\n    \n    \n    \n    \n");
+            "row  file          lines as stored and printed (29 columns)\n"
+            "1    MRJOHNS2.LAB  |Mr John Smith                |\n"
+            "                   |1 High Street                |\n"
+            "                   |Testville                    |\n"
+            "                   |TV1 2AB                      |\n"
+            "                   |                             |\n"
+            "2    MRSANNJO.LAB  |Mrs Ann Jones                |\n"
+            "                   |Jones & Co                   |\n"
+            "                   |Flat 2                       |\n"
+            "                   |3 Low Road                   |\n"
+            "                   |Leeds                        |\n"
+            "                   1 line past the fifth left out\n"
+            "3    -             skipped: no text\n"
+            "4    BROWNDAU.LAB  |Brown, Daughters             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n");
   EXPECT_EQ(d.report.str(),
             "standard input: separator: comma (found from the first rows)\n"
             "row 1: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB\n"

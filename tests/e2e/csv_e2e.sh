@@ -67,7 +67,7 @@ LIST
 # for Great Britain, the street's lines joined when the label is full.
 expect_exit 0 "$work/labels" import --header --home-country GB --dry-run "$work/list.csv"
 grep -qF "lines: Name | Company | Street | Post code + Town" "$work/err" || fail "the mapping: $(cat "$work/err")"
-grep -qF "row 3: MRSANNJO.LAB" "$work/out" || fail "the dry run's plan: $(cat "$work/out")"
+grep -qE "^3 +MRSANNJO.LAB +\|Mrs Ann Jones +\|$" "$work/out" || fail "the dry run's plan: $(cat "$work/out")"
 [ "$(ls "$work/labels")" = SETUP.DAT ] || fail "the dry run wrote: $(ls "$work/labels")"
 expect_exit 0 "$work/labels" import --home-country GB - <"$work/list.csv"
 grep -qF "row 4: skipped: no text" "$work/err" || fail "the empty row: $(cat "$work/err")"

@@ -144,6 +144,18 @@ bool IsSplit(const std::vector<CsvRecord>& records) {
 // The label of a row's fields.
 using RowLabel = std::function<MappedRow(const std::vector<std::string>&)>;
 
+// The separator of a list that starts with the export's header row: an
+// export imports back whatever its labels hold.
+std::optional<char> ExportSeparator(std::string_view text) {
+  for (const char separator : kSeparators) {
+    std::string header;
+    for (const std::string_view word : kExportHeader)
+      header += (header.empty() ? "" : std::string{separator}) + std::string(word);
+    if (AsciiLower(std::string(text.substr(0, header.size()))) == header) return separator;
+  }
+  return std::nullopt;
+}
+
 // The columns of an address book's header, unless --lines chooses the lines.
 std::optional<AddressColumns> KnownAddressHeader(const ImportOptions& options, const std::vector<CsvRecord>& records) {
   if (options.lines || records.empty() || IsExportHeader(records.front().fields)) return std::nullopt;
@@ -186,7 +198,8 @@ Plan PlanRows(const ImportOptions& options, const std::vector<CsvRecord>& record
 // or the options do not fit.
 bool PlanCsv(const ImportOptions& options, std::string_view text, const std::string& source, std::ostream& report,
              Plan& plan) {
-  const char separator = options.separator.value_or(DetectSeparator(text));
+  const std::optional<char> known = options.separator ? options.separator : ExportSeparator(text);
+  const char separator = known.value_or(DetectSeparator(text));
   const CsvParse parsed = ParseCsv(text, separator);
   if (parsed.unclosedRecord) {
     ReportError(report, source + ": row " + std::to_string(parsed.unclosedRecord) + ": the quote opened on line " +
@@ -207,7 +220,7 @@ bool PlanCsv(const ImportOptions& options, std::string_view text, const std::str
                                    : RowLabel([&](const auto& fields) { return MapRow(fields, *mapping); });
   plan = PlanRows(options, records, hasHeader, labelOf);
   if (address) plan.notes.push_back(source + ": lines: " + DescribeAddressColumns(*address, *header));
-  if (!options.separator && IsSplit(records)) {
+  if (!known && IsSplit(records)) {
     plan.notes.push_back(source + ": separator: " + SeparatorName(separator) + " (found from the first rows)");
   }
   return true;

@@ -192,7 +192,9 @@ Command ParseExport(Arguments& in) {
 
 }  // namespace
 
-Command ParseCommandLine(const std::vector<std::string>& args) {
+namespace {
+
+Command ReadCommandLine(const std::vector<std::string>& args) {
   const auto end = std::find(args.begin(), args.end(), "--");
   if (std::find_if(args.begin(), end, [](auto& a) { return a == "--help" || a == "-h"; }) != end) return ShowHelp{};
   if (std::find(args.begin(), end, "--version") != end) return ShowVersion{};
@@ -203,6 +205,18 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
   if (command == "export") return ParseExport(in);
   if (IsOption(command)) return UsageError{"unknown option " + command};
   return UsageError{"unknown command " + command + ": import or export"};
+}
+
+}  // namespace
+
+Command ParseCommandLine(const std::vector<std::string>& args) {
+  Command command = ReadCommandLine(args);
+  // An argument quoted in the message shows its control characters as "?",
+  // so the message stays one line.
+  if (auto* usage = std::get_if<UsageError>(&command)) {
+    for (char& c : usage->message) c = static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  }
+  return command;
 }
 
 std::string HelpText() {

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"import", "a.csv", "--lines"}, "--lines needs a value"},
         UsageCase{{"import", "--lines", "1,,2", "a.csv"}, "--lines: an empty line in \"1,,2\""},
         UsageCase{{"import", "--separator", ":", "a.csv"}, "--separator takes , or ; or tab or |, not \":\""},
+        UsageCase{{"import", "--a\nb", "a.csv"}, "unknown option --a?b"},
         UsageCase{{"import", "--encoding", "ebcdic", "a.csv"},
                   "--encoding takes utf-8, utf-16, windows-1252, latin1 or cp437, not \"ebcdic\""},
         UsageCase{{"import", "--rows", "9-2", "a.csv"},

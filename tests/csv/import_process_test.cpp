@@ -59,6 +59,10 @@ struct Scratch {
   // Runs `args` (the program, or strace and the program) in the label
   // directory; standard error is kept.
   Outcome Start(const std::vector<std::string>& args, const std::string& tag = "run") const {
+    return Wait(Spawn(args, tag), tag);
+  }
+  // Starts `args` as Start does; its pid, 0 when it could not start.
+  pid_t Spawn(const std::vector<std::string>& args, const std::string& tag) const {
     const fs::path errors = root / ("errors." + tag);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -70,14 +74,18 @@ struct Scratch {
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    Outcome run;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return run;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&actions);
+    return pid;
+  }
+  Outcome Wait(pid_t pid, const std::string& tag) const {
+    Outcome run;
+    if (pid == 0) return run;
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-    run.errors = ReadAll(errors);
+    run.errors = ReadAll(root / ("errors." + tag));
     return run;
   }
   fs::path root;
@@ -171,6 +179,24 @@ TEST(ImportProcess, ASystemCallFailingHalfWayLeavesNothingAndNamesTheCause) {
     EXPECT_EQ(run.errors, "pronset4-csv: " + std::string(fault.message) + "; nothing written\n") << fault.call;
     EXPECT_EQ(s.Snapshot(), before) << fault.call;
   }
+}
+
+TEST(ImportProcess, ANameTakenAfterTheScanIsNeverReplaced) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace cannot trace here";
+  Scratch s;
+  PutOldLabels(s);
+  // The first new name is put in place a second late: JONES.LAB appears
+  // meanwhile, as when the label program saves a label of that name.
+  const pid_t pid = s.Spawn(Traced(s.Labels(), "renameat2", "delay_enter=1000000:when=1", kImport), "late");
+  ASSERT_NE(pid, 0);
+  for (int wait = 0; wait < 500 && !fs::exists(s.Labels() / ".pronset4-csv.journal"); ++wait) ::usleep(10000);
+  s.Put("JONES.LAB", "Saved meanwhile\r\n");
+  const Outcome run = s.Wait(pid, "late");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadAll(s.Labels() / "JONES.LAB"), "Saved meanwhile\r\n");
+  EXPECT_EQ(ReadAll(s.Labels() / "JONES2.LAB"), "Jones\r\n1 Low Road\r\n \r\n \r\n \r\n");
+  EXPECT_NE(run.errors.find("row 2: JONES2.LAB: name JONES.LAB taken meanwhile, named JONES2.LAB\n"), std::string::npos)
+      << run.errors;
 }
 
 TEST(ImportProcess, TwoImportsAtOnceEachKeepEveryRow) {

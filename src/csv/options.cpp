@@ -140,6 +140,7 @@ bool ExportOption(Arguments& in, const std::string& arg, ExportOptions& options,
   if (arg == "--bom") return options.byteOrderMark = true;
   if (arg == "-o" || Is(arg, "--output")) {
     if (const auto value = in.ValueOf(arg, arg == "-o" ? "-o" : "--output", error)) options.output = *value;
+    if (options.output.empty()) error = "-o needs a file name, not an empty one";
     return true;
   }
   std::optional<char> separator;
@@ -177,6 +178,7 @@ Command ParseImport(Arguments& in) {
   if (!std::holds_alternative<ImportOptions>(command)) return command;
   if (files.empty()) return UsageError{"import needs a CSV file (or - for standard input)"};
   if (files.size() > 1) return UsageError{"import takes one CSV file, not also " + files[1]};
+  if (files.front().empty()) return UsageError{"import needs a file name, not an empty one"};
   std::get<ImportOptions>(command).input = files.front();
   return command;
 }

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"import", "--lines", "1,,2", "a.csv"}, "--lines: an empty line in \"1,,2\""},
         UsageCase{{"import", "--separator", ":", "a.csv"}, "--separator takes , or ; or tab or |, not \":\""},
         UsageCase{{"import", "--a\nb", "a.csv"}, "unknown option --a?b"},
+        UsageCase{{"import", ""}, "import needs a file name, not an empty one"},
+        UsageCase{{"export", "-o", ""}, "-o needs a file name, not an empty one"},
         UsageCase{{"import", "--encoding", "ebcdic", "a.csv"},
                   "--encoding takes utf-8, utf-16, windows-1252, latin1 or cp437, not \"ebcdic\""},
         UsageCase{{"import", "--rows", "9-2", "a.csv"},

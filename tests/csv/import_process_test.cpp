@@ -181,6 +181,17 @@ TEST(ImportProcess, ASystemCallFailingHalfWayLeavesNothingAndNamesTheCause) {
   }
 }
 
+TEST(ImportProcess, WhereTheFileSystemLacksRenameat2ALinkAndAnUnlinkDoTheSame) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace cannot trace here";
+  Scratch whole, linked;
+  PutOldLabels(whole);
+  PutOldLabels(linked);
+  ASSERT_EQ(whole.Start(Csv(kImport)).exitCode, 0);
+  const Outcome run = linked.Start(Traced(linked.Labels(), "renameat2", "error=EINVAL", kImport));
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(linked.Snapshot(), whole.Snapshot());
+}
+
 TEST(ImportProcess, ANameTakenAfterTheScanIsNeverReplaced) {
   if (!HaveStrace()) GTEST_SKIP() << "strace cannot trace here";
   Scratch s;

@@ -155,6 +155,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Marie Durand", "5 rue Victor Hugo", "69002 Lyon", " ", " "},
                     ""}));
 
+TEST(ListEncodings, HeaderNamesMatchAfterTheSameConversion) {
+  LabelDir d;
+  ImportOptions options;
+  options.header = true;
+  std::string error;
+  options.lines = *pronset::csv::ParseLineGroups(
+      "Stra\xC3\x9F"
+      "e",
+      error);
+  ASSERT_EQ(d.Import("Name;Stra\xDF"
+                     "e\r\nAdams;Hauptstra\xDF"
+                     "e 1\r\n",
+                     options),
+            0)
+      << d.report.str();
+  EXPECT_EQ(d.host.FileBytes("HAUPTSTR.LAB"), LabelBytes({"Hauptstra\xE1"
+                                                          "e 1",
+                                                          " ", " ", " ", " "}));
+}
+
 TEST(ListEncodings, EncodingGivenOverridesTheGuess) {
   LabelDir d;
   ImportOptions options;

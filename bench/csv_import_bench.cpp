@@ -1,7 +1,7 @@
 // pronset4-csv over a full directory: importing a list of 899 rows into an
-// empty directory (899 label files and LABEL.DAT, each written to a
-// temporary file, synced and renamed), and exporting those 899 labels. On
-// the real file system; wall time.
+// empty directory (899 label files and LABEL.DAT, all or nothing: written
+// under temporary names, synced once, renamed under a journal), and
+// exporting those 899 labels. On the real file system; wall time.
 //   cmake -S . -B build-bench -G Ninja -DPRONSET_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench --target csv_import_bench && build-bench/bench/csv_import_bench
 #include <benchmark/benchmark.h>

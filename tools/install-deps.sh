@@ -8,7 +8,7 @@ set -euo pipefail
 run_packages=(g++ cmake ninja-build make pkg-config libncurses-dev libcups2-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base clang-format
   libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-liberation2 poppler-utils
-  clang libclang-rt-dev libpugixml-dev glabels-data cups-daemon cups cups-client)
+  clang libclang-rt-dev libpugixml-dev glabels-data cups-daemon cups cups-client strace)
 packages=("${run_packages[@]}")
 case "${1:-test}" in
   run) ;;

@@ -1,6 +1,7 @@
 #include "csv/csv_text.h"
 
-#include <array>
+#include <algorithm>
+#include <map>
 
 namespace pronset::csv {
 
@@ -71,27 +72,49 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 bool IsUtf16(std::string_view text) { return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"); }
 
-char DetectSeparator(std::string_view text) {
-  constexpr std::array<char, 3> kCandidates = {',', ';', '\t'};
-  std::array<int, 3> counts{};
-  bool quoted = false;
-  for (const char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '\r' || c == '\n') break;
-    for (std::size_t k = 0; k < kCandidates.size(); ++k) counts[k] += c == kCandidates[k];
+namespace {
+
+// How well a separator splits the first rows: the most rows that share one
+// field count above one, then the fewest fields that start with a blank
+// (which a comma in running text, "Müller, Hans", leaves).
+struct SeparatorFit {
+  int rows = 0;
+  int blankStarts = 0;
+  bool operator>(const SeparatorFit& other) const {
+    return rows != other.rows ? rows > other.rows : blankStarts < other.blankStarts;
   }
-  std::size_t best = 0;
-  for (std::size_t k = 1; k < kCandidates.size(); ++k) {
-    if (counts[k] > counts[best]) best = k;
+};
+
+SeparatorFit FitOf(std::string_view text, char separator) {
+  const CsvParse parsed = ParseCsv(text, separator, kSeparatorRows);
+  std::map<std::size_t, int> rowsWithCount;
+  SeparatorFit fit;
+  for (const CsvRecord& record : parsed.records) {
+    if (record.fields.size() > 1) fit.rows = std::max(fit.rows, ++rowsWithCount[record.fields.size()]);
+    for (const std::string& field : record.fields) fit.blankStarts += field.starts_with(' ') ? 1 : 0;
   }
-  return kCandidates[best];
+  return fit;
 }
 
-CsvParse ParseCsv(std::string_view text, char separator) {
+}  // namespace
+
+char DetectSeparator(std::string_view text) {
+  char best = kSeparators.front();
+  SeparatorFit bestFit = FitOf(text, best);
+  for (std::size_t k = 1; k < kSeparators.size(); ++k) {
+    const SeparatorFit fit = FitOf(text, kSeparators[k]);
+    if (fit > bestFit) {
+      best = kSeparators[k];
+      bestFit = fit;
+    }
+  }
+  return best;
+}
+
+CsvParse ParseCsv(std::string_view text, char separator, std::size_t mostRecords) {
   CsvParse result;
   Scanner in(text);
-  while (!in.AtEnd()) {
+  while (!in.AtEnd() && result.records.size() < mostRecords) {
     CsvRecord record{{}, in.Line()};
     bool more = true;
     while (more) {

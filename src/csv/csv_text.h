@@ -2,6 +2,8 @@
 // CSV as spreadsheets write it: fields between separators, a field in
 // double quotes may hold separators, line breaks and doubled quotes; a
 // record ends at CR LF, LF or CR.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,16 +29,24 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 // The text starts with a UTF-16 byte-order mark.
 bool IsUtf16(std::string_view text);
 
-// The separator the first record uses: comma, semicolon or tab, whichever
-// occurs most often outside quotes (in that order on a tie); a comma when
-// there is none.
+// The separators a list may use, in the order preferred on a tie.
+inline constexpr std::array<char, 4> kSeparators = {',', ';', '\t', '|'};
+
+// The rows the separator is judged from.
+constexpr std::size_t kSeparatorRows = 20;
+
+// The separator of a list, judged from its first 20 rows: the candidate
+// that gives the most rows of one field count above one; on a tie the one
+// whose fields less often start with a blank, then the first in
+// kSeparators. A comma when none splits a row.
 char DetectSeparator(std::string_view text);
 
 // The records of the text. A line end after the last record starts no
 // new one; an empty line in the middle is a record of one empty field.
 // Text after a closing quote belongs to the same field, and a quote inside
-// a field that did not start with one is an ordinary character.
-CsvParse ParseCsv(std::string_view text, char separator);
+// a field that did not start with one is an ordinary character. Stops
+// after `mostRecords` records.
+CsvParse ParseCsv(std::string_view text, char separator, std::size_t mostRecords = SIZE_MAX);
 
 // A field as written: in double quotes, its quotes doubled, when it holds
 // the separator, a quote or a line break, or starts or ends with a blank.

@@ -16,24 +16,41 @@ constexpr std::size_t kLongestTypedLine = 29;  // what the label program lets a 
 
 struct RowMapping {
   std::vector<ColumnIndexes> lines;   // up to five
-  std::optional<ColumnIndexes> name;  // the file name's columns; else the first line with text
+  std::optional<ColumnIndexes> name;  // the file name's columns; else (or when empty) the first line with text
   bool keepEmpty = false;             // every line in its place, empty or not
 };
 
+// What happened to a label line's text, for the dry run's marks.
+enum LineMark : unsigned { kLineCut = 1, kLineTransliterated = 2, kLineReplaced = 4 };
+
 struct MappedRow {
-  std::array<std::string, kLabelLines> lines;  // PC bytes
-  std::string nameText;                        // PC bytes the file name is made from
-  std::vector<std::string> replaced;           // characters that became "?"
-  std::vector<int> cutLines;                   // lines (from 1) cut to 29 characters
-  bool hasText = false;                        // a line or the name column holds text
+  std::array<std::string, kLabelLines> lines;     // PC bytes
+  std::string nameText;                           // PC bytes the file name is made from
+  std::vector<std::string> replaced;              // characters that became "?"
+  std::vector<std::string> transliterated;        // characters written as the nearest PC bytes
+  std::vector<int> cutLines;                      // lines (from 1) cut to 29 characters
+  int droppedLines = 0;                           // lines with text past the fifth, left out
+  std::array<unsigned, kLabelLines> lineMarks{};  // LineMark bits of each line
+  bool hasText = false;                           // a line or the name column holds text
 };
 
 // The label a row gives. Fields a row lacks count as empty. Columns joined
 // on one line are separated by a blank; those without text are left out.
+// A line of one column whose field holds line breaks fills a line for each
+// of its lines.
 // Unless the mapping keeps empty lines, an empty line leaves no gap: the
 // lines after it move up. A row has text when one of its lines or its name
 // column has any.
 MappedRow MapRow(const std::vector<std::string>& fields, const RowMapping& mapping);
+
+// The label of lines already laid out (UTF-8): converted to PC bytes,
+// empty lines left out, cut to 29 characters; more than five lines are
+// cut to five (the rest counted in `droppedLines`). The file is named
+// after `nameText`, else the first line.
+MappedRow LabelFromLines(const std::vector<std::string>& utf8Lines, const std::string& nameText);
+
+// The lines of a field with line breaks (CR LF, LF or CR), one per line.
+std::vector<std::string> FieldLines(const std::string& utf8);
 
 // The base name of a label file made from a text: in capitals, without
 // blanks, control characters and the characters DOS does not allow in a

@@ -1,6 +1,7 @@
 #include "csv/list_files.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +9,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "host/cp437.h"
+#include "csv/failure_cause.h"
+#include "host/output_target.h"
+#include "host/port_file.h"
 
 namespace pronset::csv {
 
@@ -56,9 +59,25 @@ std::optional<std::string> ReadList(const std::string& path, std::istream& stand
   return bytes;
 }
 
-bool IsProgramFileName(const std::string& path) {
-  const std::string name = host::PcCapitals(fs::path(path).filename().string());
-  return name.ends_with(".LAB") || name == "LABEL.DAT" || name == "SETUP.DAT" || name == "PRONSET4.HLP";
+namespace {
+
+// The printer file would be the file at `path`: the same file, or, before
+// it exists, the same DOS name in the label directory.
+bool IsPortFile(const std::string& path, host::DosFiles& files) {
+  const auto port = host::PortFileName(files);
+  if (!port) return false;
+  const fs::path target(path);
+  const auto here = host::IdentityOf(files.Directory());
+  const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  if (!here || host::IdentityOf(parent.string()) != here) return false;
+  return host::DosFiles::DosName(target.filename().string()) == port;
+}
+
+}  // namespace
+
+std::string ExportRefusal(const std::string& path, host::DosFiles& files) {
+  if (IsPortFile(path, files)) return "the printer file SETUP.DAT names";
+  return std::string(host::RefusalReason(host::CheckOutputTarget(path)));
 }
 
 bool WriteList(const std::string& path, const std::string& bytes, std::ostream& standardOutput, std::string& error) {
@@ -70,26 +89,25 @@ bool WriteList(const std::string& path, const std::string& bytes, std::ostream& 
   std::error_code code;
   const fs::path target(path);
   const auto status = fs::symlink_status(target, code);
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
-    error = path + ": not a plain file";
-    return false;
-  }
   const fs::path temp = TemporaryBeside(target);
   {
+    errno = 0;
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << bytes;
     out.close();
     if (!out) {
+      const int cause = errno ? errno : EIO;
       fs::remove(temp, code);
-      error = path + ": could not be written";
+      error = path + ": could not be written: " + CauseOf(cause);
       return false;
     }
   }
   if (fs::exists(status)) fs::permissions(temp, status.permissions(), code);
   fs::rename(temp, target, code);
   if (code) {
+    const int cause = code.value();
     fs::remove(temp, code);
-    error = path + ": could not be written";
+    error = path + ": could not be written: " + CauseOf(cause);
     return false;
   }
   return true;

@@ -6,18 +6,21 @@
 #include <ostream>
 #include <string>
 
+#include "host/dos_files.h"
+
 namespace pronset::csv {
 
 // The whole list; nothing, and the reason in `error`, when it cannot be read.
 std::optional<std::string> ReadList(const std::string& path, std::istream& standardInput, std::string& error);
 
-// A name the output must not take: a label file, LABEL.DAT, SETUP.DAT or
-// PRONSET4.HLP (in any case), which an export would destroy.
-bool IsProgramFileName(const std::string& path);
+// Why the export may not write to `path` in the label directory `files`
+// (the suite's rule for output files, with the printer file SETUP.DAT
+// names protected too); the empty text when it may.
+std::string ExportRefusal(const std::string& path, host::DosFiles& files);
 
 // Writes the list whole: to a temporary file beside it, renamed over the
-// old one when complete. False, and the reason in `error`, when it fails;
-// an old file is then left as it was.
+// old one when complete. False, and the reason with its cause in `error`,
+// when it fails; an old file is then left as it was.
 bool WriteList(const std::string& path, const std::string& bytes, std::ostream& standardOutput, std::string& error);
 
 }  // namespace pronset::csv

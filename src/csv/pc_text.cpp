@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "csv/iconv_text.h"
 #include "host/cp437.h"
 #include "host/text_reader.h"
 
@@ -43,6 +44,16 @@ std::string HexByte(unsigned char b) {
   return text;
 }
 
+// The PC bytes iconv transliterates a character to; empty when it knows none.
+std::string Transliteration(std::string_view utf8) {
+  const Converted converted = ConvertText(utf8, "UTF-8", "CP437//TRANSLIT", "?");
+  if (converted.unconvertible || converted.text.empty() || converted.text == "?") return {};
+  for (const char c : converted.text) {
+    if (!FitsInLabelLine(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) < 0x20) return {};
+  }
+  return converted.text;
+}
+
 }  // namespace
 
 PcText ToPcText(std::string_view utf8) {
@@ -62,6 +73,12 @@ PcText ToPcText(std::string_view utf8) {
                                      : host::UnicodeToCp437(static_cast<char32_t>(c.code));
     if (byte >= 0 && FitsInLabelLine(byte)) {
       result.bytes.push_back(static_cast<char>(byte));
+      continue;
+    }
+    const std::string nearest = c.code < 0 ? std::string() : Transliteration(source);
+    if (!nearest.empty()) {
+      result.bytes += nearest;
+      result.transliterated.emplace_back(source);
       continue;
     }
     result.bytes.push_back('?');

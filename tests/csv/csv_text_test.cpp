@@ -82,17 +82,21 @@ struct SeparatorCase {
 
 class DetectSeparatorCases : public testing::TestWithParam<SeparatorCase> {};
 
-TEST_P(DetectSeparatorCases, TakesTheCommonestOnTheFirstLine) {
+TEST_P(DetectSeparatorCases, TakesTheOneThatSplitsTheFirstRowsAlike) {
   EXPECT_EQ(DetectSeparator(GetParam().firstLines), GetParam().separator) << GetParam().firstLines;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DetectSeparatorCases,
                          testing::Values(SeparatorCase{"a,b,c\n", ','}, SeparatorCase{"a;b;c\n", ';'},
-                                         SeparatorCase{"a\tb\tc\n", '\t'},
+                                         SeparatorCase{"a\tb\tc\n", '\t'}, SeparatorCase{"a|b|c\n", '|'},
                                          SeparatorCase{"\"x,y,z\";b\n", ';'},  // commas in quotes do not count
                                          SeparatorCase{"a;b,c\n", ','},        // a tie: the comma
                                          SeparatorCase{"one column\n", ','},
-                                         SeparatorCase{"a;b\nc,d,e,f\n", ';'},  // the first line alone
+                                         // the most rows alike, not the most separators on the first line
+                                         SeparatorCase{"a,b,c,d;e\nf;g\nh;i\n", ';'},
+                                         SeparatorCase{
+                                             "M\xC3\xBCller, Hans;K\xC3\xB6nigstr. 1, Hinterhaus;10115 Berlin\n", ';'},
+                                         SeparatorCase{"Name;Town\n\"Smith, J\";Leeds\n\"Jones, A\";York\n", ';'},
                                          SeparatorCase{"\"a\nb;c\",d,e\nf", ','}));
 
 TEST(ByteOrderMark, IsDroppedOnlyAtTheStart) {

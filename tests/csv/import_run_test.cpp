@@ -1,6 +1,7 @@
 #include "csv/import_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -36,12 +37,15 @@ TEST(Import, WritesALabelFilePerRowAndLabelDatAsTheScanWould) {
   EXPECT_EQ(d.host.FileBytes("MRJOHNSM.LAB"),
             LabelBytes({"Mr John Smith", "1 High Street", "Testville", "TV1 2AB", " "}));
   EXPECT_EQ(d.host.FileBytes("MRSANNJO.LAB"),
-            LabelBytes({"Mrs Ann Jones", "Jones & Co", "Flat 2 3 Low Road", "Leeds", "LS1 1AA"}));
+            LabelBytes({"Mrs Ann Jones", "Jones & Co", "Flat 2", "3 Low Road", "Leeds"}))
+      << "a field's lines fill a label line each";
   EXPECT_EQ(d.host.FileBytes("BROWNDAU.LAB"), LabelBytes({"Brown, Daughters", " ", " ", " ", " "}));
   const auto written = d.host.FileBytes("LABEL.DAT");
   EXPECT_EQ(written, "4\r\n\r\nBROWNDAU.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n");
   EXPECT_EQ(written, d.ScannedDirectoryFile());
   EXPECT_EQ(d.report.str(),
+            "standard input: separator: comma (found from the first rows)\n"
+            "row 2: MRSANNJO.LAB: 1 line past the fifth left out\n"
             "row 3: skipped: no text\n"
             "3 labels written, 1 row skipped, 0 names changed; LABEL.DAT lists 3 labels\n");
 }
@@ -52,7 +56,7 @@ TEST(Import, LabelDatListsTheFilesThereBeforeAsTheScanDoes) {
   d.host.PutFile("AB-C.LAB", "x\r\n");
   d.host.PutFile("notes.txt", "x\r\n");
   std::filesystem::create_directory(d.host.Dir() + "/SUB.LAB");
-  ASSERT_EQ(d.Import("ab\nabc\n\x82t\xC3\xA9\n"), 0) << d.report.str();
+  ASSERT_EQ(d.Import("ab\nabc\nt\xC3\xA9\n"), 0) << d.report.str();
   const auto written = d.host.FileBytes("LABEL.DAT");
   EXPECT_EQ(written, "7\r\n\r\nAB-C.LAB\r\nAB.LAB\r\nABC.LAB\r\nSUB.LAB\r\nT\x90.LAB\r\nZED.LAB\r\n");
   EXPECT_EQ(written, d.ScannedDirectoryFile());
@@ -74,7 +78,7 @@ TEST(Import, SameNamesAreNumberedAndExistingFilesKept) {
   EXPECT_NE(report.find("5 labels written, 0 rows skipped, 4 names changed"), std::string::npos) << report;
 }
 
-TEST(Import, ReplaceReplacesFilesOfTheSameNameWholeButNeverOneOfItsOwn) {
+TEST(Import, ReplaceReplacesOnlyTheFileARowNamesNeverANumberedOne) {
   LabelDir d;
   d.host.PutFile("SMITH.LAB", "Old Smith\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\nline 6\r\n");
   d.host.PutFile("SMITH2.LAB", "Old Smith 2\r\n");
@@ -82,11 +86,13 @@ TEST(Import, ReplaceReplacesFilesOfTheSameNameWholeButNeverOneOfItsOwn) {
   ASSERT_EQ(d.Import("Smith,new\nSmith,newer\nJones\n", With([](ImportOptions& o) { o.replace = true; })), 0)
       << d.report.str();
   EXPECT_EQ(d.host.FileBytes("SMITH.LAB"), LabelBytes({"Smith", "new", " ", " ", " "}));
-  EXPECT_EQ(d.host.FileBytes("SMITH2.LAB"), LabelBytes({"Smith", "newer", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("SMITH2.LAB"), "Old Smith 2\r\n") << "another person's label";
+  EXPECT_EQ(d.host.FileBytes("SMITH3.LAB"), LabelBytes({"Smith", "newer", " ", " ", " "}));
   EXPECT_EQ(d.host.FileBytes("JONES2.LAB"), LabelBytes({"Jones", " ", " ", " ", " "}))
       << "a directory of the name is never replaced";
   EXPECT_NE(d.report.str().find("row 1: SMITH.LAB: replaces the existing file\n"), std::string::npos) << d.report.str();
-  EXPECT_NE(d.report.str().find("3 labels written (2 replaced)"), std::string::npos) << d.report.str();
+  EXPECT_NE(d.report.str().find("row 2: SMITH3.LAB: name SMITH.LAB taken, named SMITH3.LAB\n"), std::string::npos);
+  EXPECT_NE(d.report.str().find("3 labels written (1 replaced)"), std::string::npos) << d.report.str();
 }
 
 TEST(Import, KeepEmptyKeepsEveryFieldOnItsLine) {
@@ -124,23 +130,24 @@ TEST(Import, ASeparatorGivenOverridesTheOneFound) {
   EXPECT_EQ(d.host.FileBytes("SMITHJOH.LAB"), LabelBytes({"Smith, John", "Leeds", " ", " ", " "}));
 }
 
-TEST(Import, ReportsCutLinesAndCharactersWithoutAPcByte) {
+TEST(Import, ReportsCutLinesTransliteratedCharactersAndThoseWithoutAPcByte) {
   LabelDir d;
   ASSERT_EQ(d.Import("\xC5\x81"
                      "ukasz \xC5\xBB"
-                     "ak,A very long street name that goes on\n"),
+                     "ak \xE2\x9C\x93,A very long street name that goes on\n"),
             0);
-  EXPECT_EQ(d.host.FileBytes("UKASZAK.LAB"),
-            LabelBytes({"?ukasz ?ak", "A very long street name that ", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("LUKASZZA.LAB"),
+            LabelBytes({"Lukasz Zak ?", "A very long street name that ", " ", " ", " "}));
   EXPECT_EQ(d.report.str(),
-            "row 1: UKASZAK.LAB: line 2 cut to 29 characters; 2 characters without a place in the PC character set "
-            "became \"?\": \xC5\x81 \xC5\xBB\n"
+            "standard input: separator: comma (found from the first rows)\n"
+            "row 1: LUKASZZA.LAB: line 2 cut to 29 characters; 2 characters transliterated: \xC5\x81 \xC5\xBB; "
+            "1 character without a place in the PC character set became \"?\": \xE2\x9C\x93\n"
             "1 label written, 0 rows skipped, 0 names changed; LABEL.DAT lists 1 label\n");
 }
 
 TEST(Import, ARowWithNothingToNameItAfterIsCalledLabel) {
   LabelDir d;
-  ASSERT_EQ(d.Import("...,x\n\xE2\x82\xAC,y\n"), 0);
+  ASSERT_EQ(d.Import("...,x\n\xE2\x9C\x93,y\n"), 0);
   EXPECT_EQ(d.host.FileBytes("LABEL.LAB"), LabelBytes({"...", "x", " ", " ", " "}));
   EXPECT_EQ(d.host.FileBytes("LABEL2.LAB"), LabelBytes({"?", "y", " ", " ", " "}));
   EXPECT_NE(d.report.str().find("row 1: LABEL.LAB: no text to name the file after, named LABEL.LAB"),
@@ -191,8 +198,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 "no column named \"County\" in the header"},
                     FailureCase{"a name without a header", "Name,Town\nx,y\n", "Name", false,
                                 "column \"Name\" is named, but the file has no header (give --header)"},
-                    FailureCase{"UTF-16 text", std::string("\xFF\xFEN\0a\0", 6), "", false,
-                                "UTF-16 text: save the list as CSV in UTF-8"}));
+                    FailureCase{"a program",
+                                std::string("\x7F"
+                                            "ELF\x02\x01\x01\0\0\0",
+                                            10),
+                                "", false, "not a text file: CSV or vCard expected"},
+                    FailureCase{"a gzip file", std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10), "", false,
+                                "not a text file: CSV or vCard expected"},
+                    FailureCase{"control bytes without a NUL", "a,b\x01\x02\x03\x04\x05\x06,c\n", "", false,
+                                "not a text file: CSV or vCard expected"},
+                    FailureCase{"UTF-16 of a program", std::string("\xFF\xFE\x7F\0E\0\0\0", 8), "", false,
+                                "not a text file: CSV or vCard expected"}));
+
+TEST(Import, ADryRunMarksWhatWasCutTransliteratedOrBecameAQuestionMark) {
+  LabelDir d;
+  ASSERT_EQ(d.Import("\xC5\x81ukasz \xE2\x9C\x93,A very long street name that goes on\n",
+                     With([](ImportOptions& o) { o.dryRun = true; })),
+            0);
+  EXPECT_EQ(d.plan.str(),
+            "row  file          lines as stored and printed (29 columns)\n"
+            "1    LUKASZ.LAB    |Lukasz ?                     | transliterated, \"?\"\n"
+            "                   |A very long street name that | cut\n"
+            "                   |                             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n");
+}
 
 TEST(Import, ADryRunPrintsThePlanAndWritesNothing) {
   LabelDir d;
@@ -201,11 +231,28 @@ TEST(Import, ADryRunPrintsThePlanAndWritesNothing) {
   ASSERT_EQ(d.Import(kList, With([](ImportOptions& o) { o.dryRun = true; })), 0);
   EXPECT_EQ(d.Snapshot(), before);
   EXPECT_EQ(d.plan.str(),
-            "row 1: MRJOHNS2.LAB\n    Mr John Smith\n    1 High Street\n    Testville\n    TV1 2AB\n    \n"
-            "row 2: MRSANNJO.LAB\n    Mrs Ann Jones\n    Jones & Co\n    Flat 2 3 Low Road\n    Leeds\n    LS1 1AA\n"
-            "row 4: BROWNDAU.LAB\n    Brown, Daughters\n    \n    \n    \n    \n");
+            "row  file          lines as stored and printed (29 columns)\n"
+            "1    MRJOHNS2.LAB  |Mr John Smith                |\n"
+            "                   |1 High Street                |\n"
+            "                   |Testville                    |\n"
+            "                   |TV1 2AB                      |\n"
+            "                   |                             |\n"
+            "2    MRSANNJO.LAB  |Mrs Ann Jones                |\n"
+            "                   |Jones & Co                   |\n"
+            "                   |Flat 2                       |\n"
+            "                   |3 Low Road                   |\n"
+            "                   |Leeds                        |\n"
+            "                   1 line past the fifth left out\n"
+            "3    -             skipped: no text\n"
+            "4    BROWNDAU.LAB  |Brown, Daughters             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n"
+            "                   |                             |\n");
   EXPECT_EQ(d.report.str(),
+            "standard input: separator: comma (found from the first rows)\n"
             "row 1: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB\n"
+            "row 2: MRSANNJO.LAB: 1 line past the fifth left out\n"
             "row 3: skipped: no text\n"
             "dry run: 3 labels to write, 1 row skipped, 1 name changed; nothing written\n");
 }
@@ -248,35 +295,53 @@ TEST(Import, ReplacingFilesInAFullDirectoryAddsNone) {
   EXPECT_EQ(d.Import("A0001,newer\n", ImportOptions{}), 1) << "without --replace it would be a new file";
 }
 
-TEST(Import, AFailedWriteUndoesEveryWriteBeforeIt) {
+// What stands in the way of a write, set up in the directory, and the
+// cause the message gives; a dry run predicts it with the same words.
+struct WriteFaultCase {
+  const char* what;
+  void (*arrange)(const std::string& dir);
+  std::string message;
+};
+
+class WriteFaults : public testing::TestWithParam<WriteFaultCase> {};
+
+TEST_P(WriteFaults, NameTheCauseAndADryRunPredictsIt) {
   LabelDir d;
-  d.host.PutFile("SMITH.LAB", "Old Smith\nwithout CR\x1a and after\n");
+  d.host.PutFile("SMITH.LAB", "Old Smith\r\n");
   d.host.PutFile("LABEL.DAT", "2\r\n\r\nSMITH.LAB\r\n");
+  GetParam().arrange(d.host.Dir());
   const auto before = d.Snapshot();
-  d.host.Files().FailWritesOf("JONES.LAB");
   ImportOptions options;
   options.replace = true;
-  EXPECT_EQ(d.Import("Adams\nSmith\nJones\nZed\n", options), 1);
-  EXPECT_EQ(d.report.str(), "pronset4-csv: JONES.LAB: could not be written; nothing written\n");
-  EXPECT_EQ(d.Snapshot(), before) << "ADAMS.LAB removed, SMITH.LAB as it was, byte for byte";
+  for (const bool dryRun : {true, false}) {
+    options.dryRun = dryRun;
+    EXPECT_EQ(d.Import("Adams\nSmith\nJones\nZed\n", options), 1) << GetParam().what;
+    const std::string report = d.report.str();
+    EXPECT_EQ(report.substr(report.rfind("pronset4-csv: ")), "pronset4-csv: " + GetParam().message + "\n")
+        << GetParam().what << (dryRun ? " (dry run)" : "");
+    EXPECT_EQ(d.Snapshot(), before) << GetParam().what;
+  }
 }
 
-TEST(Import, AFailedLabelDatUndoesTheLabels) {
-  LabelDir d;
-  const auto before = d.Snapshot();
-  d.host.Files().FailWritesOf("LABEL.DAT");
-  EXPECT_EQ(d.Import("Adams\nSmith\n"), 1);
-  EXPECT_EQ(d.report.str(), "pronset4-csv: LABEL.DAT: could not be written; nothing written\n");
-  EXPECT_EQ(d.Snapshot(), before);
-}
-
-TEST(Import, ADirectoryThatCannotBeWrittenIsAnError) {
-  LabelDir d;
-  const auto before = d.Snapshot();
-  d.host.Files().FailAllWrites();
-  EXPECT_EQ(d.Import("Adams\n"), 1);
-  EXPECT_EQ(d.report.str(), "pronset4-csv: ADAMS.LAB: could not be written; nothing written\n");
-  EXPECT_EQ(d.Snapshot(), before);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteFaults,
+    testing::Values(
+        WriteFaultCase{"a FIFO under a new name",
+                       [](const std::string& dir) { ASSERT_EQ(::mkfifo((dir + "/JONES.LAB").c_str(), 0644), 0); },
+                       "JONES.LAB: could not be written: a FIFO; nothing written"},
+        WriteFaultCase{"a symbolic link under a new name",
+                       [](const std::string& dir) { std::filesystem::create_symlink("/etc/passwd", dir + "/ZED.LAB"); },
+                       "ZED.LAB: could not be written: a symbolic link; nothing written"},
+        WriteFaultCase{"a read-only file to replace",
+                       [](const std::string& dir) {
+                         std::filesystem::permissions(dir + "/SMITH.LAB", std::filesystem::perms::owner_read);
+                       },
+                       "SMITH.LAB: could not be written: a read-only file; nothing written"},
+        WriteFaultCase{"a symbolic link as LABEL.DAT",
+                       [](const std::string& dir) {
+                         std::filesystem::remove(dir + "/LABEL.DAT");
+                         std::filesystem::create_symlink("/etc/passwd", dir + "/LABEL.DAT");
+                       },
+                       "LABEL.DAT: could not be written: a symbolic link; nothing written"}));
 
 }  // namespace

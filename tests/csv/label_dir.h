@@ -28,13 +28,18 @@ struct LabelDir : testing_support::Session {
     return pronset::csv::ExportLabels(options, host.Files(), report);
   }
 
-  // Every file of the directory and its bytes (directories as "<dir>").
+  // Every file of the directory and its bytes (directories as "<dir>",
+  // symbolic links as "<link to TARGET>", other kinds as "<special>").
   std::map<std::string, std::string> Snapshot() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(host.Dir())) {
       const std::string name = entry.path().filename().string();
-      if (entry.is_directory()) {
-        files[name] = "<dir>";
+      if (entry.is_symlink()) {
+        files[name] = "<link to " + std::filesystem::read_symlink(entry.path()).string() + ">";
+        continue;
+      }
+      if (!entry.is_regular_file()) {
+        files[name] = entry.is_directory() ? "<dir>" : "<special>";
         continue;
       }
       std::ifstream in(entry.path(), std::ios::binary);

@@ -87,20 +87,23 @@ TEST(MapRow, NamesTheFileAfterTheNameColumnOrElseTheFirstLineWithText) {
   EXPECT_EQ(MapRow({"", "Jones & Co", "x"}, mapping).nameText, "Jones & Co") << "line 1 is empty, kept";
   mapping.name = ColumnIndexes{5, 6};
   EXPECT_EQ(MapRow({"a", "b", "c", "d", "e", "Ann", "Jones"}, mapping).nameText, "Ann Jones");
+  EXPECT_EQ(MapRow({"", "Brown Ltd", "c", "d", "e", "", " "}, mapping).nameText, "Brown Ltd")
+      << "an empty name column: the first line with text";
 }
 
-TEST(MapRow, ListsTheCharactersThatBecameQuestionMarks) {
+TEST(MapRow, ListsTheCharactersTransliteratedAndThoseThatBecameQuestionMarks) {
   const auto row = MapRow({"\xE2\x82\xAC"
                            "5",
                            "",
                            "\xC5\x81\xC3\xB3"
-                           "d\xC5\xBA"},
+                           "d\xC5\xBA \xE2\x9C\x93"},
                           FirstFive());
-  EXPECT_EQ(row.lines[0], "?5");
+  EXPECT_EQ(row.lines[0], "EUR5");
   EXPECT_EQ(row.lines[1],
-            "?\xA2"
-            "d?");
-  EXPECT_EQ(row.replaced, (std::vector<std::string>{"\xE2\x82\xAC", "\xC5\x81", "\xC5\xBA"}));
+            "L\xA2"
+            "dz ?");
+  EXPECT_EQ(row.transliterated, (std::vector<std::string>{"\xE2\x82\xAC", "\xC5\x81", "\xC5\xBA"}));
+  EXPECT_EQ(row.replaced, (std::vector<std::string>{"\xE2\x9C\x93"}));
 }
 
 struct BaseNameCase {

@@ -66,18 +66,26 @@ TEST_P(UsageErrors, SayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UsageErrors,
-    testing::Values(UsageCase{{}, "missing command: import or export"},
-                    UsageCase{{"--header"}, "unknown option --header"},
-                    UsageCase{{"print"}, "unknown command print: import or export"},
-                    UsageCase{{"import"}, "import needs a CSV file (or - for standard input)"},
-                    UsageCase{{"import", "a.csv", "b.csv"}, "import takes one CSV file, not also b.csv"},
-                    UsageCase{{"import", "--frobnicate", "a.csv"}, "unknown option --frobnicate"},
-                    UsageCase{{"import", "a.csv", "--lines"}, "--lines needs a value"},
-                    UsageCase{{"import", "--lines", "1,,2", "a.csv"}, "--lines: an empty line in \"1,,2\""},
-                    UsageCase{{"import", "--separator", "|", "a.csv"}, "--separator takes , or ; or tab, not \"|\""},
-                    UsageCase{{"import", "--name", "0", "a.csv"}, "--name: columns are numbered from 1"},
-                    UsageCase{{"export", "--replace"}, "unknown option --replace"},
-                    UsageCase{{"export", "out.csv"}, "export takes no file name but after -o, not out.csv"},
-                    UsageCase{{"export", "-o"}, "-o needs a value"}));
+    testing::Values(
+        UsageCase{{}, "missing command: import or export"}, UsageCase{{"--header"}, "unknown option --header"},
+        UsageCase{{"print"}, "unknown command print: import or export"},
+        UsageCase{{"import"}, "import needs a CSV file (or - for standard input)"},
+        UsageCase{{"import", "a.csv", "b.csv"}, "import takes one CSV file, not also b.csv"},
+        UsageCase{{"import", "--frobnicate", "a.csv"}, "unknown option --frobnicate"},
+        UsageCase{{"import", "a.csv", "--lines"}, "--lines needs a value"},
+        UsageCase{{"import", "--lines", "1,,2", "a.csv"}, "--lines: an empty line in \"1,,2\""},
+        UsageCase{{"import", "--separator", ":", "a.csv"}, "--separator takes , or ; or tab or |, not \":\""},
+        UsageCase{{"import", "--a\nb", "a.csv"}, "unknown option --a?b"},
+        UsageCase{{"import", ""}, "import needs a file name, not an empty one"},
+        UsageCase{{"export", "-o", ""}, "-o needs a file name, not an empty one"},
+        UsageCase{{"import", "--encoding", "ebcdic", "a.csv"},
+                  "--encoding takes utf-8, utf-16, windows-1252, latin1 or cp437, not \"ebcdic\""},
+        UsageCase{{"import", "--rows", "9-2", "a.csv"},
+                  "--rows takes N, FIRST-LAST or FIRST-, rows from 1, not \"9-2\""},
+        UsageCase{{"import", "--rows", "0", "a.csv"}, "--rows takes N, FIRST-LAST or FIRST-, rows from 1, not \"0\""},
+        UsageCase{{"import", "--name", "0", "a.csv"}, "--name: columns are numbered from 1"},
+        UsageCase{{"export", "--replace"}, "unknown option --replace"},
+        UsageCase{{"export", "out.csv"}, "export takes no file name but after -o, not out.csv"},
+        UsageCase{{"export", "-o"}, "-o needs a value"}));
 
 }  // namespace

@@ -25,7 +25,7 @@ empty_dir() { [ -z "$(ls -A "$1")" ] || fail "$1 is not empty: $(ls -A "$1")"; }
 # 1. --help and --version print to standard output, exit 0 and touch no file.
 mkdir "$work/quiet"
 expect_exit 0 "$work/quiet" --help
-grep -qF "Usage: pronset4-csv import [OPTIONS] FILE.csv|-" "$work/out" || fail "--help text"
+grep -qF "Usage: pronset4-csv import [OPTIONS] FILE.csv|FILE.vcf|-" "$work/out" || fail "--help text"
 [ ! -s "$work/err" ] || fail "--help wrote to standard error"
 expect_exit 0 "$work/quiet" import --version
 [ "$(cat "$work/out")" = "pronset4-csv 4.85" ] || fail "--version: $(cat "$work/out")"
@@ -45,6 +45,8 @@ one_line_error "missing.csv: cannot be read"
 printf 'a,b\r\n"c,d\r\n' >"$work/bad.csv"
 expect_exit 1 "$work/quiet" import "$work/bad.csv"
 one_line_error "row 2: the quote opened on line 2 is not closed"
+expect_exit 1 "$work/quiet" import /bin/ls
+one_line_error "/bin/ls: not a text file: CSV or vCard expected"
 empty_dir "$work/quiet"
 
 # 4. The list: a header, a row without a company, a quoted line break, a
@@ -61,10 +63,13 @@ Dr P. Green;Green Surgery;2 Park Lane;York;YO1 7HH
 Mr John Smith;Smith Ltd;9 Mill Road;Hull;HU1 1AA
 Herr Jürgen Müller;;Hauptstraße 1;Berlin;10115
 LIST
-expect_exit 0 "$work/labels" import --header --dry-run "$work/list.csv"
-grep -qF "row 3: MRSANNJO.LAB" "$work/out" || fail "the dry run's plan: $(cat "$work/out")"
+# A header of address words: address labels, the postcode on its own line
+# for Great Britain, the street's lines joined when the label is full.
+expect_exit 0 "$work/labels" import --header --home-country GB --dry-run "$work/list.csv"
+grep -qF "lines: Name | Company | Street | Post code + Town" "$work/err" || fail "the mapping: $(cat "$work/err")"
+grep -qE "^3 +MRSANNJO.LAB +\|Mrs Ann Jones +\|$" "$work/out" || fail "the dry run's plan: $(cat "$work/out")"
 [ "$(ls "$work/labels")" = SETUP.DAT ] || fail "the dry run wrote: $(ls "$work/labels")"
-expect_exit 0 "$work/labels" import --header - <"$work/list.csv"
+expect_exit 0 "$work/labels" import --home-country GB - <"$work/list.csv"
 grep -qF "row 4: skipped: no text" "$work/err" || fail "the empty row: $(cat "$work/err")"
 grep -qF "row 6: MRJOHNS2.LAB: name MRJOHNSM.LAB taken, named MRJOHNS2.LAB" "$work/err" || fail "the clash: $(cat "$work/err")"
 grep -qF "5 labels written, 1 row skipped, 1 name changed; LABEL.DAT lists 5 labels" "$work/err" || fail "summary"
@@ -73,7 +78,8 @@ printf 'Mr John Smith\r\n1 High Street\r\nTestville\r\nTV1 2AB\r\n \r\n' | cmp -
 printf '6\r\n\r\nDRPGREEN.LAB\r\nHERRJ\x9aRG.LAB\r\nMRJOHNS2.LAB\r\nMRJOHNSM.LAB\r\nMRSANNJO.LAB\r\n' |
   cmp -s - "$work/labels/LABEL.DAT" || fail "LABEL.DAT: $(od -c "$work/labels/LABEL.DAT" | head -8)"
 # Never overwriting without --replace: a second import (in a copy) adds
-# numbered files; with --replace the files of the same names are replaced.
+# numbered files; with --replace only a file under exactly the name a row
+# asks for is replaced: the second Mr John Smith of the list is a new label.
 cp -r "$work/labels" "$work/second"
 expect_exit 0 "$work/second" import "$work/list.csv" --header --lines 1 --name Name
 cmp -s "$work/labels/MRJOHNSM.LAB" "$work/second/MRJOHNSM.LAB" || fail "MRJOHNSM.LAB was overwritten"
@@ -81,16 +87,30 @@ printf 'Mr John Smith\r\n \r\n \r\n \r\n \r\n' | cmp -s - "$work/second/MRJOHNS3
   fail "the second import did not number its names: $(ls "$work/second")"
 cp "$work/labels/MRJOHNSM.LAB" "$work/smith.kept"
 echo "changed by hand" >"$work/labels/MRJOHNSM.LAB"
-expect_exit 0 "$work/labels" import --header "$work/list.csv" --replace
-[ "$(ls "$work/labels" | grep -c '\.LAB$')" = 5 ] || fail "--replace added files: $(ls "$work/labels")"
+expect_exit 0 "$work/labels" import --home-country GB "$work/list.csv" --replace
+[ "$(ls "$work/labels" | grep -c '\.LAB$')" = 6 ] || fail "--replace: $(ls "$work/labels")"
+grep -qF "row 6: MRJOHNS3.LAB: name MRJOHNSM.LAB taken, named MRJOHNS3.LAB" "$work/err" || fail "$(cat "$work/err")"
 cmp -s "$work/smith.kept" "$work/labels/MRJOHNSM.LAB" || fail "--replace did not replace MRJOHNSM.LAB"
 
 # 5. The export: the header, the labels in the label program's order, CR LF.
 expect_exit 1 "$work/labels" export -o label.dat
-one_line_error "label.dat: a file of the label program"
+one_line_error "label.dat: is one of the label program's own files; nothing written"
+# The suite's rule for output files: no program, directory, read-only file
+# or the printer file SETUP.DAT names (PRINT here, there or not yet).
+printf '#!/bin/sh\n' >"$work/tool" && chmod 755 "$work/tool"
+printf 'kept\n' >"$work/readonly.csv" && chmod 444 "$work/readonly.csv"
+for target in "$work/tool:is a program" "$work/readonly.csv:is read-only" "$work:is a directory" \
+  "PRINT:the printer file SETUP.DAT names" "print:the printer file SETUP.DAT names"; do
+  expect_exit 1 "$work/labels" export -o "${target%%:*}"
+  one_line_error "${target%%:*}: ${target#*:}; nothing written"
+done
+[ "$(cat "$work/tool")" = '#!/bin/sh' ] && [ "$(cat "$work/readonly.csv")" = kept ] || fail "a refused target changed"
+[ ! -e "$work/labels/PRINT" ] || fail "the export made the printer file"
+expect_exit 0 "$work/labels" export -o -
+head -c 36 "$work/out" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "-o - is standard output"
 expect_exit 0 "$work/labels" export -o "$work/export.csv"
 head -c 36 "$work/export.csv" | cmp -s - <(printf 'name,line1,line2,line3,line4,line5\r\n') || fail "the export's header"
-grep -qF 'MRSANNJO,Mrs Ann Jones,Jones & Co,Flat 2 3 Low Road,Leeds,LS1 1AA' "$work/export.csv" || fail "export row"
+grep -qF 'MRSANNJO,Mrs Ann Jones,Jones & Co,"Flat 2, 3 Low Road",Leeds,LS1 1AA' "$work/export.csv" || fail "export row"
 grep -qF 'HERRJÜRG,Herr Jürgen Müller,Hauptstraße 1,Berlin,10115,' "$work/export.csv" || fail "export in UTF-8"
 mkdir "$work/again"
 expect_exit 0 "$work/again" import --keep-empty "$work/export.csv"
@@ -102,7 +122,7 @@ done
 run_in "$work/labels" screen-256color "$binary"
 wait_for "Press ENTER -OR- Enter Label To Retrieve (Without .LAB):" 15
 screen=$(screen_text)
-expected_rows=("DRPGREEN.LAB" "HERRJÜRG.LAB" "MRJOHNS2.LAB" "MRJOHNSM.LAB" "MRSANNJO.LAB")
+expected_rows=("DRPGREEN.LAB" "HERRJÜRG.LAB" "MRJOHNS2.LAB" "MRJOHNS3.LAB" "MRJOHNSM.LAB" "MRSANNJO.LAB")
 for i in "${!expected_rows[@]}"; do
   echo "$screen" | sed -n "$((i + 4))p" | cut -c42- | grep -qx "${expected_rows[$i]}" ||
     fail "row $((i + 4)) of the list does not show ${expected_rows[$i]}"
@@ -115,8 +135,8 @@ print_all
 for first in "Mr John Smith" "Mrs Ann Jones" "Dr P. Green" $'Herr J\x81rgen M\x81ller'; do
   grep -qaF -- "$first" "$work/labels/PRINT" || fail "print all did not print \"$first\": $(od -c "$work/labels/PRINT" | head)"
 done
-[ "$(grep -caF "Mr John Smith" "$work/labels/PRINT")" = 2 ] || fail "both Smith labels are printed"
-grep -qaF "Flat 2 3 Low Road" "$work/labels/PRINT" || fail "the quoted line break printed as a blank"
+[ "$(grep -caF "Mr John Smith" "$work/labels/PRINT")" = 3 ] || fail "the three Smith labels are printed"
+grep -qaF "Flat 2, 3 Low Road" "$work/labels/PRINT" || fail "the street's two lines joined on a full label"
 tm send-keys -t e2e Escape
 wait_for "CONFIRM EXIT (y/N)?" 5
 tm send-keys -t e2e Y

@@ -1,5 +1,5 @@
-// pronset4-csv's import of any CSV text under any of its options: a dry
-// run writes nothing; an import that fails leaves the directory as it was;
+// pronset4-csv's import of any CSV or vCard text under any of its options:
+// a dry run writes nothing; an import that fails leaves the directory as it was;
 // one that succeeds leaves a LABEL.DAT that lists exactly the label files;
 // and the export of those labels, imported with --keep-empty into an empty
 // directory, gives the same files byte for byte. The input's last bytes
@@ -39,6 +39,7 @@ std::vector<std::string> Arguments(FuzzedDataProvider& input) {
   if (flags & 8) args.insert(args.end(), {"--separator", (flags & 16) ? ";" : "tab"});
   if (flags & 32) args.insert(args.end(), {"--lines", input.ConsumeRandomLengthString(12)});
   if (flags & 64) args.insert(args.end(), {"--name", input.ConsumeRandomLengthString(8)});
+  if (flags & 128) args.insert(args.end(), {"--format", "vcard", "--address", (flags & 16) ? "home" : "work"});
   args.push_back("-");
   return args;
 }

@@ -1,6 +1,7 @@
 // CSV text of any bytes: the records start on rising lines, a quote never
 // closed is reported after the records before it, and the records written
 // back as rows parse as the same fields, with either separator.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ void CheckParse(std::string_view text, char separator) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = csv::WithoutByteOrderMark(fuzzing::AsText(data, size));
   const char detected = csv::DetectSeparator(text);
-  Require(detected == ',' || detected == ';' || detected == '\t', "the separator is one of three");
+  Require(std::find(csv::kSeparators.begin(), csv::kSeparators.end(), detected) != csv::kSeparators.end(),
+          "the separator is one of the four");
   CheckParse(text, detected);
   if (detected != ',') CheckParse(text, ',');
   return 0;

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "\xEF\xBB\xBFName,Stra\xC3\x9F"
                               "e\r\nJ\xC3\xBCrgen,Hauptstra\xC3\x9F"
                               "e 1\r\n",
-                              "J\xC3\xBCRGEN.LAB",
+                              "J\xC3\x9CRGEN.LAB",
                               {"J\x81rgen",
                                "Hauptstra\xE1"
                                "e 1",
@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "Name;Stra\xDF"
                               "e\r\nJ\xFCrgen \x93"
                               "Bob\x94;Caf\xE9 \x80 2\r\n",
-                              "J\xC3\xBCRGENBO.LAB",
+                              "J\xC3\x9CRGENBO.LAB",
                               {"J\x81rgen \"Bob\"", "Caf\x82 EUR 2", " ", " ", " "},
                               "standard input: not UTF-8: read as Windows-1252"},
                     ShapeCase{"Excel Unicode text: UTF-16, tab-separated",
                               Utf16le("Name\tTown\r\nM\xFCller\tK\xF6ln\r\n"),
-                              "M\xC3\xBCLLER.LAB",
+                              "M\xC3\x9CLLER.LAB",
                               {"M\x81ller", "K\x94ln", " ", " ", " "},
                               "separator: tab"},
                     ShapeCase{"LibreOffice with semicolons",
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Vorname;Name;Firma;Stra\xC3\x9F"
                     "e;PLZ;Ort;Land\nHans;M\xC3\xBCller;;K\xC3\xB6nigstr. 1;10115;Berlin;Deutschland\n",
                     "",
-                    "M\xC3\xBCLLER.LAB",
+                    "M\xC3\x9CLLER.LAB",
                     {"Hans M\x81ller", "K\x94nigstr. 1", "10115 Berlin", "Deutschland", " "},
                     "Vorname + Name | Firma | Stra\xC3\x9F"
                     "e | PLZ + Ort | Land"},
@@ -180,7 +180,7 @@ TEST(ListEncodings, EncodingGivenOverridesTheGuess) {
   ImportOptions options;
   options.encoding = Encoding::Cp437;
   ASSERT_EQ(d.Import("M\x81ller\n", options), 0) << d.report.str();
-  EXPECT_EQ(d.host.FileBytes("M\xC3\xBCLLER.LAB"), LabelBytes({"M\x81ller", " ", " ", " ", " "}));
+  EXPECT_EQ(d.host.FileBytes("M\xC3\x9CLLER.LAB"), LabelBytes({"M\x81ller", " ", " ", " ", " "}));
   EXPECT_EQ(d.report.str().find("Windows-1252"), std::string::npos);
 }
 

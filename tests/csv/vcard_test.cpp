@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen M=C3=BCller\r\n"
                  "ADR;HOME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;K=C3=B6nigstra=C3=9Fe=\r\n 1;Berlin;;10115;=\r\n"
                  "Deutschland\r\nEND:VCARD\r\n",
-                 "M\xC3\xBCLLER.LAB",
+                 "M\xC3\x9CLLER.LAB",
                  {"J\x81rgen M\x81ller",
                   "K\x94nigstra\xE1"
                   "e 1",

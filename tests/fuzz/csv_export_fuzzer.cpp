@@ -27,7 +27,7 @@ namespace csv = pronset::csv;
 // Names on disk and the record name each gives; one is no label file.
 constexpr std::array<const char*, 6> kDiskNames = {"A.LAB",  "smith.lab", "M\xC3\xBCLLER.LAB",
                                                    "X1.LAB", "NOTES.TXT", "LABEL.DAT"};
-constexpr std::array<const char*, 6> kRecordNames = {"A", "SMITH", "M\xC3\xBCLLER", "X1", "", ""};
+constexpr std::array<const char*, 6> kRecordNames = {"A", "SMITH", "M\xC3\x9CLLER", "X1", "", ""};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "csv/list_files.h"
 #include "csv/messages.h"
 #include "csv/options.h"
+#include "host/command_line.h"
 #include "host/directory_lock.h"
 #include "host/dos_files.h"
 #include "host/version.h"
@@ -45,13 +46,9 @@ int Export(const ExportOptions& options, std::ostream& report) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const Command command = ParseCommandLine(args);
-  if (std::holds_alternative<ShowHelp>(command)) {
-    std::cout << HelpText();
-    return kExitOk;
-  }
+  if (std::holds_alternative<ShowHelp>(command)) return host::PrintAnswer(HelpText(), kProgramName);
   if (std::holds_alternative<ShowVersion>(command)) {
-    std::cout << kProgramName << " " << host::SuiteVersion() << "\n";
-    return kExitOk;
+    return host::PrintAnswer(std::string(kProgramName) + " " + host::SuiteVersion() + "\n", kProgramName);
   }
   if (const auto* usage = std::get_if<UsageError>(&command)) {
     std::cerr << kProgramName << ": " << usage->message << " (see " << kProgramName << " --help)\n";

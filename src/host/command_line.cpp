@@ -16,15 +16,6 @@ std::string InvokedName(const char* argv0, const char* fallback) {
 
 namespace {
 
-// 0 once what was printed on `out` has reached it; otherwise a one-line
-// report on `err` and 1, as the standard tools end on a full disk.
-int Delivered(std::FILE* out, std::FILE* err, const std::string& name) {
-  if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
-  const int error = errno;
-  std::fprintf(err, "%s: cannot write to standard output: %s\n", name.c_str(), std::strerror(error));
-  return 1;
-}
-
 // An argument as the usage message quotes it: control characters (a line
 // feed, an escape sequence) as \xNN, so the message stays one line and
 // sends nothing to the terminal.
@@ -51,12 +42,11 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
   const std::string_view first = argv[1];
   const bool help = first == "--help" || first == "-h";
   if (argc == 2 && help) {
-    std::fprintf(out, "Usage: %s %s\n%s\n\n%s", name.c_str(), info.usage, info.summary, info.help);
-    return Delivered(out, err, name);
+    const std::string text = "Usage: " + name + " " + info.usage + "\n" + info.summary + "\n\n" + info.help;
+    return PrintAnswer(text, name, out, err);
   }
   if (argc == 2 && first == "--version") {
-    std::fprintf(out, "%s %s\n", name.c_str(), SuiteVersion());
-    return Delivered(out, err, name);
+    return PrintAnswer(name + " " + SuiteVersion() + "\n", name, out, err);
   }
   // The first argument that has no place: an extra one after a flag, or the first.
   const bool flagFirst = help || first == "--version";
@@ -64,6 +54,15 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
   std::fprintf(err, "%s: unexpected argument \"%s\"; usage: %s %s\n", name.c_str(), Quoted(unexpected).c_str(),
                name.c_str(), info.usage);
   return 2;
+}
+
+int PrintAnswer(const std::string& text, const std::string& name, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  std::fwrite(text.data(), 1, text.size(), out);
+  if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
+  const int error = errno != 0 ? errno : EIO;
+  std::fprintf(err, "%s: cannot write to standard output: %s\n", name.c_str(), std::strerror(error));
+  return 1;
 }
 
 }  // namespace host

@@ -23,4 +23,9 @@ std::string InvokedName(const char* argv0, const char* fallback);
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::string& name,
                                      const ProgramInfo& info, std::FILE* out, std::FILE* err);
 
+// Prints `text` (--help, --version, a listing) on `out`: 0 once it has
+// reached it, else a one-line report on `err` and 1, as the standard tools
+// end on a full disk. `name` begins the report.
+int PrintAnswer(const std::string& text, const std::string& name, std::FILE* out = stdout, std::FILE* err = stderr);
+
 }  // namespace host

@@ -3,10 +3,11 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace host {
 
@@ -244,23 +245,56 @@ const std::string& CupsJob::Error() const { return impl_->error; }
 
 std::string SentJob::Line() const { return "sent to " + queue + " as job " + std::to_string(id); }
 
-SentJob SendPdf(const PdfPrint& job, std::string_view pdf) {
+namespace {
+
+constexpr std::size_t kFileChunk = 1 << 16;
+
+// Checks that the queue is ready and starts the job of one PDF on it:
+// the refusal, or the queue's name with the job ready for the document.
+SentJob StartPdf(const PdfPrint& job, CupsJob& cups) {
   const QueueStatus status = ReadQueue(job.queue);
   if (!status.Ready()) return {status.queue, 0, status.Problem()};
   CupsJob::Options options{{"print-scaling", "none"}, {"copies", std::to_string(std::max(job.copies, 1))}};
   if (!job.media.empty()) options.emplace_back("media", job.media);
+  if (!cups.Start(status.queue, job.title, "application/pdf", options)) return {status.queue, 0, cups.Error()};
+  return {status.queue, 0, {}};
+}
+
+// Closes the document: the job's id, or why the server did not take it.
+SentJob FinishPdf(SentJob started, CupsJob& cups) {
+  if (!cups.Finish()) return {started.queue, 0, cups.Error()};
+  started.id = cups.Id();
+  return started;
+}
+
+}  // namespace
+
+SentJob SendPdf(const PdfPrint& job, std::string_view pdf) {
   CupsJob cups;
-  if (!cups.Start(status.queue, job.title, "application/pdf", options) || !cups.Write(pdf) || !cups.Finish()) {
-    return {status.queue, 0, cups.Error()};
-  }
-  return {status.queue, cups.Id(), {}};
+  const SentJob started = StartPdf(job, cups);
+  if (!started.Accepted()) return started;
+  if (!cups.Write(pdf)) return {started.queue, 0, cups.Error()};
+  return FinishPdf(started, cups);
 }
 
 SentJob SendPdfFile(const PdfPrint& job, const std::string& path) {
+  // The file is read in pieces as it is sent, so memory stays flat however long it is.
   std::ifstream in(path, std::ios::binary);
-  std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || in.bad()) return {job.queue, 0, "cannot read " + path};
-  return SendPdf(job, pdf);
+  if (!in.is_open()) return {job.queue, 0, "cannot read " + path + ": " + std::strerror(errno)};
+  CupsJob cups;
+  const SentJob started = StartPdf(job, cups);
+  if (!started.Accepted()) return started;
+  std::vector<char> buffer(kFileChunk);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (!cups.Write(std::string_view(buffer.data(), got))) return {started.queue, 0, cups.Error()};
+  }
+  if (in.bad()) {
+    cups.Cancel();
+    return {started.queue, 0, "cannot read " + path};
+  }
+  return FinishPdf(started, cups);
 }
 
 namespace {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "host/command_line.h"
 #include "host/version.h"
 #include "preview/options.h"
+#include "preview/queue_run.h"
 #include "preview/runner.h"
+#include "render/queue_print.h"
 #include "render/removal_on_signal.h"
 
 int main(int argc, char** argv) {
@@ -17,14 +20,15 @@ int main(int argc, char** argv) {
     std::cerr << preview::kProgramName << ": " << parsed.error << " (see --help)\n";
     return 2;
   }
-  if (parsed.options.help) {
-    std::cout << preview::UsageText();
-    return 0;
+  const preview::Options& options = parsed.options;
+  if (options.help) return host::PrintAnswer(preview::UsageText(), preview::kProgramName);
+  if (options.version) {
+    return host::PrintAnswer(std::string(preview::kProgramName) + " " + host::SuiteVersion() + "\n",
+                             preview::kProgramName);
   }
-  if (parsed.options.version) {
-    std::cout << preview::kProgramName << " " << host::SuiteVersion() << "\n";
-    return 0;
-  }
+  if (options.listPrinters) return render::ListQueues(preview::kProgramName);
   render::RemoveOutputsOnSignals(preview::kProgramName);
-  return preview::RunPreview(parsed.options, std::cerr, isatty(STDERR_FILENO) != 0);
+  const bool terminal = isatty(STDERR_FILENO) != 0;
+  if (options.print) return preview::PrintPreview(options, std::cout, std::cerr, terminal);
+  return preview::RunPreview(options, std::cerr, terminal);
 }

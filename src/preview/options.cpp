@@ -8,6 +8,8 @@ namespace preview {
 
 namespace {
 
+constexpr int kMostCopies = 999;
+
 bool ReadNumber(const std::string& text, int low, int high, int& value) {
   const char* end = text.data() + text.size();
   const auto [stop, failure] = std::from_chars(text.data(), end, value);
@@ -39,7 +41,7 @@ bool ReadPaper(const std::string& text, Paper& paper) {
 }
 
 // Applies option `name` with `value`; an error text when it does not fit.
-std::string Apply(const std::string& name, const std::string& value, Options& o) {
+std::string Apply(const std::string& name, const std::string& value, Options& o, bool& copiesGiven) {
   if ((name == "-o" || name == "--output" || name == "--png") && value.empty()) {
     return name + " wants a name, not an empty one";
   } else if (name == "-o" || name == "--output") {
@@ -65,6 +67,10 @@ std::string Apply(const std::string& name, const std::string& value, Options& o)
     o.stockGiven = true;
     if (!ReadStock(value, o.stock))
       return "--stock wants " + StockNames() + " or WxH[,PITCH][,ACROSS], not '" + value + "'";
+  } else if (name == "--copies") {
+    if (!ReadNumber(value, 1, kMostCopies, o.copies))
+      return "--copies wants a number from 1 to " + std::to_string(kMostCopies) + ", not '" + value + "'";
+    copiesGiven = true;
   } else if (name == "--lines") {
     if (!ReadNumber(value, 1, 127, o.lines)) return "--lines wants a number from 1 to 127, not '" + value + "'";
   }
@@ -74,7 +80,7 @@ std::string Apply(const std::string& name, const std::string& value, Options& o)
 bool TakesValue(const std::string& name) {
   return name == "-o" || name == "--output" || name == "--png" || name == "--dpi" || name == "--pages" ||
          name == "--paper" || name == "--lines" || name == "--job" || name == "--top" || name == "--left" ||
-         name == "--stock";
+         name == "--stock" || name == "--copies";
 }
 
 }  // namespace
@@ -92,6 +98,8 @@ static ParsedOptions Parse(const std::vector<std::string>& arguments) {
   Options& o = parsed.options;
   std::vector<std::string> files;
   bool onlyFiles = false;
+  bool copiesGiven = false;
+  bool queueWord = false;  // the word after --print was taken as its queue
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];
     if (onlyFiles || name == "-" || name.empty() || name[0] != '-') {
@@ -106,6 +114,16 @@ static ParsedOptions Parse(const std::vector<std::string>& arguments) {
       o.version = true;
     } else if (name == "--force") {
       o.force = true;
+    } else if (name == "--list-printers") {
+      o.listPrinters = true;
+    } else if (name == "--print" || name.rfind("--print=", 0) == 0) {
+      o.print = true;
+      if (name != "--print") {
+        o.queue = name.substr(8);
+      } else if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-') {
+        o.queue = arguments[++i];
+        queueWord = true;
+      }
     } else {
       std::string value;
       bool inlineValue = false;
@@ -125,11 +143,16 @@ static ParsedOptions Parse(const std::vector<std::string>& arguments) {
         }
         value = arguments[++i];
       }
-      parsed.error = Apply(name, value, o);
+      parsed.error = Apply(name, value, o, copiesGiven);
       if (!parsed.ok()) return parsed;
     }
   }
-  if (o.help || o.version) return parsed;
+  if (o.help || o.version || o.listPrinters) return parsed;
+  // "--print PRINT" alone prints the file PRINT on the default queue.
+  if (queueWord && files.empty()) {
+    files.push_back(o.queue);
+    o.queue.clear();
+  }
   if (files.size() != 1) {
     parsed.error = files.empty() ? "no input file given" : "more than one input file given";
     return parsed;
@@ -139,7 +162,15 @@ static ParsedOptions Parse(const std::vector<std::string>& arguments) {
     parsed.error = "an empty input file name given";
     return parsed;
   }
-  if (o.pdf.empty() && o.pngFolder.empty()) {
+  if (o.print && !o.pdf.empty()) {
+    parsed.error = "--print sends the PDF to a printer queue instead of writing it: leave out -o";
+    return parsed;
+  }
+  if (copiesGiven && !o.print) {
+    parsed.error = "--copies is for --print: the copies the queue prints";
+    return parsed;
+  }
+  if (o.pdf.empty() && o.pngFolder.empty() && !o.print) {
     if (o.input == "-") {
       parsed.error = "reading standard input needs -o FILE or --png DIR";
       return parsed;
@@ -172,11 +203,17 @@ std::string UsageText() {
          "  --stock STOCK         draw continuous label stock behind the text: 3.5x15/16,\n"
          "                        3.5x15/16-2up, 4x1-7/16, 89x36mm or WxH[,PITCH][,ACROSS] in inches\n"
          "  --force               render a file that is no printer stream; more than 10000 pictures\n"
+         "  --print [QUEUE]       send the PDF to CUPS queue QUEUE (none: the default one)\n"
+         "                        instead of writing it, at 100 % on the paper\n"
+         "  --copies N            with --print: the queue prints N copies (default 1)\n"
+         "  --list-printers       list the CUPS queues, their state and the default\n"
          "  -h, --help            show this help\n"
          "  --version             show the version\n"
          "\n"
-         "Print on any printer: pronset4-preview PRINT && lp PRINT.pdf\n"
-         "(a laser printer that cannot print in the outer 4 mm: add --left 4 --top 4)\n";
+         "Print on any printer: pronset4-preview --print Office PRINT\n"
+         "(a laser printer that cannot print in the outer 4 mm: add --left 4 --top 4)\n"
+         "Exit status: 0 done, 1 a file could not be read or written or the queue did\n"
+         "not take the job, 2 a wrong command line.\n";
 }
 
 }  // namespace preview

@@ -29,6 +29,10 @@ struct Options {
   bool stockGiven = false;   // --stock given: the pages are drawn on `stock`
   Stock stock;
   bool force = false;  // render what looks like no printer stream; write any number of pictures
+  bool print = false;  // --print: the PDF goes to a CUPS queue instead of a file
+  std::string queue;   // the queue of --print; empty: the default one
+  int copies = 1;      // --copies: the queue prints the document this many times
+  bool listPrinters = false;
   bool help = false;
   bool version = false;
 };

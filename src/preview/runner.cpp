@@ -143,7 +143,7 @@ PaperLayout PageLayout(const Options& o, int pageLength) {
 
 }  // namespace
 
-int RunPreview(const Options& o, std::ostream& messages, bool terminal) {
+int RunPreview(const Options& o, std::ostream& messages, bool terminal, const PageWatch& watch) {
   const auto fail = [&](const std::string& error) {
     messages << kProgramName << ": " << error << "\n";
     return 1;
@@ -181,6 +181,7 @@ int RunPreview(const Options& o, std::ostream& messages, bool terminal) {
       return;
     }
     if (out.pdf) out.pdf->Add(page, layout, backdrop);
+    if (out.pdf && watch) watch(page, layout);
     if (out.png && !out.png->Add(page, layout, error, backdrop)) drawFailed = true;
   });
   std::optional<JobFilter> jobs;

@@ -1,9 +1,12 @@
 #pragma once
 // One run of pronset4-preview: the stream read, the pages interpreted,
 // drawn and written, and what went wrong told in one line on `messages`.
+#include <functional>
 #include <ostream>
 
 #include "preview/options.h"
+#include "preview/page_model.h"
+#include "preview/paper.h"
 
 namespace preview {
 
@@ -16,6 +19,8 @@ inline constexpr const char* kLetterQualityFamily = "Liberation Mono";
 // Returns the exit code: 0 done (warnings, one line each, do not change
 // it), 1 a file could not be read or written, the file is no printer
 // stream, or the pages or jobs asked for are not in the document.
-int RunPreview(const Options& options, std::ostream& messages, bool terminal);
+// `watch`, when given, sees every page that goes into the PDF, on its sheet.
+using PageWatch = std::function<void(const Page&, const PaperLayout&)>;
+int RunPreview(const Options& options, std::ostream& messages, bool terminal, const PageWatch& watch = {});
 
 }  // namespace preview

@@ -104,6 +104,10 @@ const std::map<std::string, Setter>& ValueOptions() {
          o.pngFolder = v;
          return std::string();
        }},
+      {"--job-copies",
+       [](const std::string& v, Options& o) {
+         return ReadInt(v, 1, 999, o.jobCopies) ? "" : "--job-copies wants a number from 1 to 999, not '" + v + "'";
+       }},
       {"--dpi",
        [](const std::string& v, Options& o) {
          return ReadInt(v, 10, 1200, o.dpi) ? "" : "--dpi wants a number from 10 to 1200, not '" + v + "'";
@@ -128,6 +132,8 @@ bool ApplyFlag(const std::string& name, Options& o) {
     o.task = Task::ListTemplates;
   } else if (name == "--save-calibration") {
     o.task = Task::SaveCalibration;
+  } else if (name == "--list-printers") {
+    o.task = Task::ListPrinters;
   } else {
     return false;
   }
@@ -142,7 +148,13 @@ std::string LongName(const std::string& name) {
 }
 
 // What is left once every option is read: the words after the options.
-std::string ApplyWords(const std::vector<std::string>& words, bool pdfGiven, Options& o) {
+std::string ApplyWords(const std::vector<std::string>& words, bool pdfGiven, bool jobCopiesGiven, Options& o) {
+  if (o.task == Task::ListPrinters) return words.empty() ? "" : "--list-printers takes no names";
+  if (o.print && o.task != Task::Labels && o.task != Task::Calibrate) {
+    return "--print prints labels or the calibration sheet";
+  }
+  if (o.print && pdfGiven) return "--print sends the PDF to a printer queue instead of writing it: leave out -o";
+  if (jobCopiesGiven && !o.print) return "--job-copies is for --print: the copies the queue prints";
   if (o.task == Task::ListTemplates) {
     if (words.size() > 1) return "--list-templates takes one word at most";
     if (!words.empty()) o.listWord = words[0];
@@ -157,7 +169,7 @@ std::string ApplyWords(const std::vector<std::string>& words, bool pdfGiven, Opt
     return "no template given (-t NAME; --list-templates shows them)";
   }
   if (o.pdf.empty()) return "-o wants a file name";
-  if (!pdfGiven && !o.pngFolder.empty()) o.pdf.clear();  // pictures alone
+  if (!pdfGiven && !o.pngFolder.empty() && !o.print) o.pdf.clear();  // pictures alone
   return "";
 }
 
@@ -168,7 +180,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   Options& o = parsed.options;
   std::vector<std::string> words;
   bool onlyWords = false;
-  bool help = false, version = false, pdfGiven = false;
+  bool help = false, version = false, pdfGiven = false, jobCopiesGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];
     if (onlyWords || name.size() < 2 || name[0] != '-') {
@@ -193,6 +205,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       name = name.substr(0, equals);
     }
     name = LongName(name);
+    if (name == "--print") {
+      // The word after --print is its queue: label names go before it.
+      o.print = true;
+      if (value) {
+        o.queue = *value;
+      } else if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-') {
+        o.queue = arguments[++i];
+      }
+      continue;
+    }
     if (name == "--range") {
       if (value || i + 2 >= arguments.size()) {
         parsed.error = "--range wants two names: --range FROM TO";
@@ -224,6 +246,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       value = arguments[++i];
     }
     if (name == "--output") pdfGiven = true;
+    if (name == "--job-copies") jobCopiesGiven = true;
     parsed.error = setter->second(*value, o);
     if (!parsed.ok()) return parsed;
   }
@@ -231,7 +254,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     o.task = help ? Task::Help : Task::Version;
     return parsed;
   }
-  parsed.error = ApplyWords(words, pdfGiven, o);
+  parsed.error = ApplyWords(words, pdfGiven, jobCopiesGiven, o);
   return parsed;
 }
 
@@ -271,11 +294,18 @@ Output:
   -o, --output FILE       the PDF (default: labels.pdf; - standard output)
       --png DIR           also a PNG picture of every page into DIR
       --dpi N             the pictures' resolution (default: 150)
+Printing:
+      --print [QUEUE]     send the PDF to the CUPS queue QUEUE (none: the
+                          default queue) instead of writing it, at 100 % on
+                          the template's paper; name the labels before it
+      --job-copies N      with --print: the queue prints N copies of the
+                          whole document (--copies repeats each label)
+      --list-printers     list the CUPS queues, their state and the default
   -h, --help              this text
       --version           the version
 Stored calibrations: $XDG_CONFIG_HOME/pronset4/sheets.conf.
-Exit status: 0 done, 1 nothing to print or a file could not be read or
-written, 2 a wrong command line.
+Exit status: 0 done, 1 nothing to print, a file could not be read or
+written or the queue did not take the job, 2 a wrong command line.
 )";
 }
 

@@ -12,7 +12,7 @@ namespace sheets {
 inline constexpr const char* kProgramName = "pronset4-sheets";
 
 // What the run is to do besides laying out labels.
-enum class Task { Labels, ListTemplates, Calibrate, SaveCalibration, Help, Version };
+enum class Task { Labels, ListTemplates, Calibrate, SaveCalibration, ListPrinters, Help, Version };
 
 struct Options {
   Task task = Task::Labels;
@@ -39,6 +39,9 @@ struct Options {
   std::string pdf = "labels.pdf";  // "-" for standard output; none for --png alone
   std::string pngFolder;
   int dpi = 150;
+  bool print = false;  // --print: the PDF goes to a CUPS queue instead of a file
+  std::string queue;   // the queue of --print; empty: the default one
+  int jobCopies = 1;   // --job-copies: the queue prints the document this many times
 };
 
 struct ParsedOptions {

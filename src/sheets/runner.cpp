@@ -144,7 +144,7 @@ int WritePages(const Options& o, const Messages& messages, const std::function<i
 }
 
 int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& calibration, Fonts& fonts,
-              const Messages& messages) {
+              const Messages& messages, const PageWatch& watch) {
   if (o.first > sheet.LabelsPerSheet()) {
     return messages.Fail("--first " + std::to_string(o.first) + ": " + sheet.Name() + " has " +
                              std::to_string(sheet.LabelsPerSheet()) + " labels a sheet",
@@ -173,6 +173,7 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
       failed = !outputs.AddPage(
           page.number, sheet.paperWidth, sheet.paperHeight,
           [&](cairo_t* cr) { drawer.DrawPage(cr, sheet, page, o.outline); }, error);
+      if (!failed && watch) watch(page, sheet.paperWidth, sheet.paperHeight);
       return !failed;
     });
     return failed ? -1 : pages;
@@ -180,12 +181,13 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
 }
 
 int CalibrationRun(const Options& o, const SheetTemplate& sheet, const Calibration& calibration, Fonts& fonts,
-                   const Messages& messages) {
+                   const Messages& messages, const PageWatch& watch) {
   SheetDrawer drawer(fonts.regular.get(), fonts.bold.get());
   return WritePages(o, messages, [&](PageOutputs& outputs, std::string& error) {
     const bool done = outputs.AddPage(
         1, sheet.paperWidth, sheet.paperHeight, [&](cairo_t* cr) { drawer.DrawCalibration(cr, sheet, calibration); },
         error);
+    if (done && watch) watch(SheetPage{1, {}}, sheet.paperWidth, sheet.paperHeight);
     return done ? 1 : -1;
   });
 }
@@ -216,7 +218,7 @@ int StoreCalibration(const Options& o, std::ostream& out, const Messages& messag
 
 }  // namespace
 
-int RunSheets(const Options& o, std::ostream& out, std::ostream& messageStream) {
+int RunSheets(const Options& o, std::ostream& out, std::ostream& messageStream, const PageWatch& watch) {
   const Messages messages{messageStream};
   if (o.task == Task::ListTemplates) return ListTemplates(o, out, messages);
   if (o.task == Task::SaveCalibration) return StoreCalibration(o, out, messages);
@@ -229,8 +231,8 @@ int RunSheets(const Options& o, std::ostream& out, std::ostream& messageStream) 
   Fonts fonts;
   if (!FindFonts(o.font, messages, fonts, error)) return messages.Fail(error);
   render::RemoveOutputsOnSignals(kProgramName);
-  if (o.task == Task::Calibrate) return CalibrationRun(o, *sheet, calibration, fonts, messages);
-  return LabelsRun(o, *sheet, calibration, fonts, messages);
+  if (o.task == Task::Calibrate) return CalibrationRun(o, *sheet, calibration, fonts, messages, watch);
+  return LabelsRun(o, *sheet, calibration, fonts, messages, watch);
 }
 
 }  // namespace sheets

@@ -9,55 +9,6 @@
 namespace cups_tests {
 namespace {
 
-// A printer description for a laser printer that takes PDF as it is, with
-// the printable area of its two sheets.
-const std::string kPdfPrinterPpd = R"PPD(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "SHEETS.PPD"
-*Manufacturer: "Test"
-*Product: "(Sheet Printer)"
-*ModelName: "Sheet Printer"
-*ShortNickName: "Sheet Printer"
-*NickName: "Sheet Printer"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: False
-*DefaultColorSpace: Gray
-*FileSystem: False
-*Throughput: "1"
-*TTRasterizer: Type42
-*cupsFilter2: "application/pdf application/pdf 0 -"
-*OpenUI *PageSize/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: Letter
-*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: Letter
-*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: Letter
-*ImageableArea Letter/US Letter: "18 36 594 774"
-*ImageableArea A4/A4: "12 24 583 818"
-*DefaultPaperDimension: Letter
-*PaperDimension Letter/US Letter: "612 792"
-*PaperDimension A4/A4: "595 842"
-)PPD";
-
-// The same printer taking nothing but PNG pictures: no filter turns PDF into them.
-std::string PngOnlyPpd() {
-  std::string ppd = kPdfPrinterPpd;
-  const std::string filter = "*cupsFilter2: \"application/pdf application/pdf 0 -\"";
-  ppd.replace(ppd.find(filter), filter.size(), "*cupsFilter2: \"image/png image/png 0 -\"");
-  return ppd;
-}
-
 class CompanionPrint : public WithScheduler {
  protected:
   void SetUp() override {
@@ -141,7 +92,7 @@ TEST_F(CompanionPrint, TheListNamesEveryQueueWithItsStateAndMarksTheDefault) {
 }
 
 TEST_F(CompanionPrint, AQueueWithAPrinterDescriptionReportsItsPrintableArea) {
-  cups->AddPpdQueue("Sheets", kPdfPrinterPpd);
+  cups->AddPpdQueue("Sheets", PdfPrinterPpd());
   const auto letter = host::QueuePrintableArea("Sheets", "na_letter_8.5x11in");
   ASSERT_TRUE(letter.has_value());
   EXPECT_NEAR(letter->width, 612, 0.5);

@@ -57,4 +57,52 @@ std::string SamplePdf() {
          "%%EOF\n";
 }
 
+std::string PdfPrinterPpd() {
+  return R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "SHEETS.PPD"
+*Manufacturer: "Test"
+*Product: "(Sheet Printer)"
+*ModelName: "Sheet Printer"
+*ShortNickName: "Sheet Printer"
+*NickName: "Sheet Printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "18 36 594 774"
+*ImageableArea A4/A4: "12 24 583 818"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+)PPD";
+}
+
+std::string PngOnlyPpd() {
+  std::string ppd = PdfPrinterPpd();
+  const std::string filter = "*cupsFilter2: \"application/pdf application/pdf 0 -\"";
+  ppd.replace(ppd.find(filter), filter.size(), "*cupsFilter2: \"image/png image/png 0 -\"");
+  return ppd;
+}
+
 }  // namespace cups_tests

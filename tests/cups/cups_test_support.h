@@ -32,4 +32,11 @@ std::vector<int> QueueJobs(const std::string& queue);
 // A small PDF of one page.
 std::string SamplePdf();
 
+// A printer description for a laser printer that takes PDF as it is, with
+// the printable area of its two sheets: US Letter keeps 18 points blank
+// left, right and top and 36 at the bottom; A4 12 left and 24 at the bottom.
+std::string PdfPrinterPpd();
+// The same printer taking nothing but PNG pictures: no filter turns PDF into them.
+std::string PngOnlyPpd();
+
 }  // namespace cups_tests

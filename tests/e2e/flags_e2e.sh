@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# --help and --version of each program print and end with 0, and any other
+# --help (and -h) and --version of each program print and end with 0, or
+# into a full output with 1 and one line on standard error; any other
 # argument ends with 2 and one line on standard error; neither touches a
 # file or the terminal (run here without one: standard input is not a tty).
 #   usage: flags_e2e.sh program...
@@ -24,18 +25,15 @@ for program in "${programs[@]}"; do
     [ ! -s "$work/err" ] || fail "$name $flag: wrote to standard error"
   done
   "$program" --help | head -1 | grep -q "^Usage: $name" || fail "$name --help: no usage line"
-  case "$name" in
-    pronset4 | setup)
-      [ "$("$program" -h)" = "$("$program" --help)" ] || fail "$name -h is not --help"
-      # Into a full output the answer is lost: one line on standard error, exit 1.
-      for flag in --help -h --version; do
-        rc=0
-        "$program" "$flag" >/dev/full 2>"$work/err" </dev/null || rc=$?
-        [ "$rc" -eq 1 ] || fail "$name $flag >/dev/full: exit code $rc, not 1"
-        [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name $flag >/dev/full: not one line on standard error"
-      done
-      ;;
-  esac
+  [ "$("$program" -h)" = "$("$program" --help)" ] || fail "$name -h is not --help"
+  # Into a full output the answer is lost: one line on standard error, exit 1.
+  for flag in --help -h --version; do
+    rc=0
+    "$program" "$flag" >/dev/full 2>"$work/err" </dev/null || rc=$?
+    [ "$rc" -eq 1 ] || fail "$name $flag >/dev/full: exit code $rc, not 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name $flag >/dev/full: not one line on standard error"
+    grep -q "^$name: cannot write to standard output: " "$work/err" || fail "$name $flag >/dev/full: $(cat "$work/err")"
+  done
   for args in "-x" "--no-such-option"; do
     rc=0
     # shellcheck disable=SC2086

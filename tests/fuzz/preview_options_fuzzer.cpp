@@ -34,7 +34,9 @@ void CheckBounds(const preview::Options& o) {
     Require(o.stock.across >= 1 && o.stock.across <= 3, "one to three labels across");
   }
   Require(!o.input.empty(), "an accepted command line names its input");
-  Require(!o.pdf.empty() || !o.pngFolder.empty(), "and an output");
+  Require(!o.pdf.empty() || !o.pngFolder.empty() || o.print, "and an output");
+  Require(!(o.print && !o.pdf.empty()), "a printed PDF is written to no file");
+  Require(o.copies >= 1 && o.copies <= 999 && (o.copies == 1 || o.print), "copies are for printing, and bounded");
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(parsed.error.find('\n') == std::string::npos, "a usage error is one line");
     return 0;
   }
-  if (parsed.options.help || parsed.options.version) return 0;
+  if (parsed.options.help || parsed.options.version || parsed.options.listPrinters) return 0;
   CheckBounds(parsed.options);
   return 0;
 }

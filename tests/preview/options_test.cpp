@@ -106,6 +106,31 @@ TEST(Options, DashDashEndsTheOptions) {
   EXPECT_EQ(parsed.options.input, "--odd-name");
 }
 
+// The word after --print is its queue, unless the run would then have no
+// input: "--print PRINT" prints PRINT on the default queue.
+TEST(Options, PrintTakesAQueueWhereOneCanBe) {
+  struct {
+    std::vector<std::string> arguments;
+    std::string queue, input;
+  } cases[] = {{{"--print", "PRINT"}, "", "PRINT"},
+               {{"--print", "Office", "PRINT"}, "Office", "PRINT"},
+               {{"PRINT", "--print", "Office"}, "Office", "PRINT"},
+               {{"PRINT", "--print"}, "", "PRINT"},
+               {{"--print", "-"}, "", "-"},
+               {{"--print=Office", "PRINT"}, "Office", "PRINT"},
+               {{"--print", "--copies", "3", "PRINT"}, "", "PRINT"}};
+  for (const auto& c : cases) {
+    const auto parsed = ParseOptions(c.arguments);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_TRUE(parsed.options.print);
+    EXPECT_EQ(parsed.options.queue, c.queue) << c.arguments[0] << " " << c.arguments[1];
+    EXPECT_EQ(parsed.options.input, c.input);
+    EXPECT_EQ(parsed.options.pdf, "") << "no file is written";
+  }
+  EXPECT_EQ(ParseOptions({"--print", "--copies", "3", "PRINT"}).options.copies, 3);
+  EXPECT_TRUE(ParseOptions({"--list-printers"}).options.listPrinters) << "needs no input";
+}
+
 struct BadCase {
   std::vector<std::string> arguments;
   std::string error;
@@ -133,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--top", "120", "F"}, "--top wants a length in mm (or with in) up to 100 mm, not '120'"},
         BadCase{{"--left", "1ft", "F"}, "--left wants a length in mm (or with in) up to 100 mm, not '1ft'"},
         BadCase{{"-o", "", "F"}, "-o wants a name, not an empty one"}, BadCase{{""}, "an empty input file name given"},
-        BadCase{{"--paper", "a4\nsecond line", "F"}, "--paper wants letter, a4 or fanfold, not 'a4?second line'"}));
+        BadCase{{"--paper", "a4\nsecond line", "F"}, "--paper wants letter, a4 or fanfold, not 'a4?second line'"},
+        BadCase{{"--print", "-o", "x.pdf", "F"},
+                "--print sends the PDF to a printer queue instead of writing it: leave out -o"},
+        BadCase{{"--copies", "2", "F"}, "--copies is for --print: the copies the queue prints"},
+        BadCase{{"--print", "--copies", "0", "F"}, "--copies wants a number from 1 to 999, not '0'"},
+        BadCase{{"--print", "Office", "A", "B"}, "more than one input file given"}));
 
 }  // namespace
 }  // namespace preview_tests

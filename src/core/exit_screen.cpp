@@ -1,5 +1,5 @@
 #include "core/main_menu.h"
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"

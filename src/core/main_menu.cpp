@@ -3,16 +3,16 @@
 #include <cctype>
 
 #include "desktop/desktop.h"
+#include "filing/filing_menu.h"
+#include "filing/sort_menu.h"
 #include "help/help_screens.h"
 #include "host/keyboard.h"
-#include "label/panels.h"
 #include "label/redefine_menu.h"
 #include "listing/listing.h"
-#include "listing/sort_menu.h"
+#include "panels/panels.h"
 #include "print/print_menu.h"
 #include "screen/menus.h"
 #include "state/control.h"
-#include "storage/filing_menu.h"
 
 namespace pronset {
 

@@ -3,8 +3,8 @@
 #include "core/click_actions.h"
 #include "core/main_menu.h"
 #include "core/startup.h"
+#include "filing/filing_menu.h"
 #include "state/control.h"
-#include "storage/filing_menu.h"
 
 namespace pronset {
 

@@ -1,9 +1,10 @@
 #include "core/startup.h"
 
 #include "core/run.h"
+#include "filing/retrieval.h"
 #include "help/title_panel.h"
-#include "label/panels.h"
 #include "label/text_entry.h"
+#include "panels/panels.h"
 #include "print/font_table.h"
 #include "print/printer_channel.h"
 #include "screen/banner.h"
@@ -14,7 +15,6 @@
 #include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_file.h"
-#include "storage/retrieval.h"
 
 namespace pronset {
 

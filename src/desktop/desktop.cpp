@@ -1,8 +1,8 @@
 #include "desktop/desktop.h"
 
 #include "help/title_panel.h"
-#include "label/panels.h"
 #include "listing/listing.h"
+#include "panels/panels.h"
 #include "screen/banner.h"
 #include "screen/mouse_driver.h"
 #include "screen/windows.h"

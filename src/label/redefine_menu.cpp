@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "host/keyboard.h"
-#include "label/panels.h"
 #include "label/text_entry.h"
 #include "labelfile/label_format.h"
+#include "panels/panels.h"
 #include "print/font_table.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"

@@ -1,7 +1,7 @@
 #include "label/text_entry.h"
 
 #include "host/keyboard.h"
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"

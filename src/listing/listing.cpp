@@ -3,12 +3,12 @@
 #include <string>
 
 #include "host/keyboard.h"
+#include "model/directory.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
-#include "storage/label_directory.h"
 
 namespace pronset {
 
@@ -97,7 +97,7 @@ ListPosition ListPositionOf(int entry) {
 void ShowListing(Program& p, ListingSource source) {
   host::TextConsole& console = p.host.console;
   LowClick(p);
-  if (source == ListingSource::DirectoryFile) ReadDirectoryFile(p);
+  if (source == ListingSource::DirectoryFile) ReadDirectoryFile(p.host.files, p.LabelDirectory);
   const LabelDirectoryRecord& d = p.LabelDirectory;
   if (d.Count > 0) p.ListPageCount = PageCountFor(d.Count);
   p.ListPage = 1;

@@ -1,8 +1,17 @@
 #include "model/directory.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "labelfile/label_format.h"
 
 namespace pronset {
+
+namespace {
+
+std::string& Entry(LabelDirectoryRecord& d, int i) { return d.Names[static_cast<std::size_t>(i)]; }
+
+}  // namespace
 
 std::span<const std::string> DirectoryLabels(const LabelDirectoryRecord& directory) {
   const int count = std::clamp(directory.Count, 1, kDirectoryEntries);
@@ -12,6 +21,34 @@ std::span<const std::string> DirectoryLabels(const LabelDirectoryRecord& directo
 std::span<const std::string> ListedEntries(const LabelDirectoryRecord& directory) {
   const int count = std::clamp(directory.Count, 0, kDirectoryEntries);
   return std::span<const std::string>(directory.Names).subspan(1, static_cast<std::size_t>(count));
+}
+
+void InsertName(LabelDirectoryRecord& d, const std::string& name) {
+  int at = 1;
+  while (at <= d.Count && !NameBefore(name, Entry(d, at))) ++at;
+  if (d.Count == kDirectoryEntries) {
+    if (at > d.Count) return;  // greater than every name kept
+    --d.Count;
+  }
+  for (int i = d.Count; i >= at; --i) Entry(d, i + 1) = std::move(Entry(d, i));
+  Entry(d, at) = name;
+  ++d.Count;
+}
+
+void ReadDirectoryFile(host::DosFiles& files, LabelDirectoryRecord& d) {
+  const auto file = files.OpenText(kDirectoryFile);
+  if (!file) return;
+  host::TextReader& in = file->Reader();
+  const host::NumberLine count = in.ReadNumberLine();
+  const long wanted = count.status == host::NumberLine::Status::Value ? count.value : 1;
+  const int entries = static_cast<int>(std::clamp<long>(wanted, 1, kDirectoryEntries));
+  Entry(d, 1).clear();
+  d.Count = 0;
+  while (d.Count < entries && !in.AtEnd()) {
+    ++d.Count;
+    Entry(d, d.Count) = in.ReadLine(kLongestListedName);
+  }
+  if (d.Count == 0) d.Count = 1;
 }
 
 }  // namespace pronset

@@ -1,8 +1,11 @@
 #pragma once
-// The label directory as a value: the names in byte order.
+// The label directory as a value: the names in byte order, kept in
+// "LABEL.DAT".
 #include <array>
 #include <span>
 #include <string>
+
+#include "host/dos_files.h"
 
 namespace pronset {
 
@@ -19,5 +22,15 @@ std::span<const std::string> DirectoryLabels(const LabelDirectoryRecord& directo
 
 // The entries a printed list holds: entry 1 (the empty one) to Count.
 std::span<const std::string> ListedEntries(const LabelDirectoryRecord& directory);
+
+// Puts a name into the directory before the first entry that is greater in
+// byte order. When the table is full the greatest entry gives way, so the
+// table keeps the smallest names and nothing is written past it.
+void InsertName(LabelDirectoryRecord& directory, const std::string& name);
+
+// Reads "LABEL.DAT" back. A file that cannot be opened leaves the directory
+// as it is. Otherwise the count is kept within 1 to 900 (a line that is not
+// a number counts as 1) and lowered to the entries the file holds.
+void ReadDirectoryFile(host::DosFiles& files, LabelDirectoryRecord& directory);
 
 }  // namespace pronset

@@ -1,10 +1,10 @@
 // pronset4-preview: renders an ESC/P printer stream into PDF and PNG.
-#include <unistd.h>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "host/process.h"
 #include "host/version.h"
 #include "preview/options.h"
 #include "preview/runner.h"
@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   render::RemoveOutputsOnSignals(preview::kProgramName);
-  return preview::RunPreview(parsed.options, std::cerr, isatty(STDERR_FILENO) != 0);
+  return preview::RunPreview(parsed.options, std::cerr, host::StandardErrorIsTerminal());
 }

@@ -1,7 +1,7 @@
 #include "print/label_run.h"
 
 #include "desktop/desktop.h"
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "print/printer_channel.h"
 #include "screen/windows.h"
 #include "state/control.h"

@@ -1,8 +1,8 @@
 #include "print/print_rules.h"
 
-#include "label/panels.h"
 #include "model/escp.h"
 #include "model/print_job.h"
+#include "panels/panels.h"
 #include "print/font_table.h"
 #include "print/yes_no.h"
 #include "screen/colours.h"

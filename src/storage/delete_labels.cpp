@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"

@@ -72,18 +72,6 @@ std::string FindFirstName(Program& p, const std::string& pattern) {
 
 std::string FindNextName(Program& p) { return p.host.files.FindNext().substr(0, kLongestListedName); }
 
-void InsertName(LabelDirectoryRecord& d, const std::string& name) {
-  int at = 1;
-  while (at <= d.Count && !NameBefore(name, Entry(d, at))) ++at;
-  if (d.Count == kDirectoryEntries) {
-    if (at > d.Count) return;  // greater than every name kept
-    --d.Count;
-  }
-  for (int i = d.Count; i >= at; --i) Entry(d, i + 1) = std::move(Entry(d, i));
-  Entry(d, at) = name;
-  ++d.Count;
-}
-
 void ScanLabelFiles(Program& p) {
   LowClick(p);
   ClearMessageLine(p);
@@ -107,21 +95,6 @@ bool WriteDirectoryFile(Program& p) {
   return false;
 }
 
-void ReadDirectoryFile(Program& p) {
-  const auto file = p.host.files.OpenText(kDirectoryFile);
-  if (!file) return;
-  host::TextReader& in = file->Reader();
-  const host::NumberLine count = in.ReadNumberLine();
-  const long wanted = count.status == host::NumberLine::Status::Value ? count.value : 1;
-  const int entries = static_cast<int>(std::clamp<long>(wanted, 1, kDirectoryEntries));
-  LabelDirectoryRecord& d = p.LabelDirectory;
-  Entry(d, 1).clear();
-  d.Count = 0;
-  while (d.Count < entries && !in.AtEnd()) {
-    ++d.Count;
-    Entry(d, d.Count) = in.ReadLine(kLongestListedName);
-  }
-  if (d.Count == 0) d.Count = 1;
-}
+void ReadDirectoryFile(Program& p) { ReadDirectoryFile(p.host.files, p.LabelDirectory); }
 
 }  // namespace pronset

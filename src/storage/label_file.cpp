@@ -1,6 +1,6 @@
 #include "storage/label_file.h"
 
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"

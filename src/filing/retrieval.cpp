@@ -1,12 +1,12 @@
-#include "storage/retrieval.h"
+#include "filing/retrieval.h"
 
 #include <cctype>
 #include <string>
 
+#include "filing/sort_menu.h"
 #include "host/keyboard.h"
 #include "label/text_entry.h"
 #include "listing/listing.h"
-#include "listing/sort_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"

@@ -1,9 +1,9 @@
-#include "label/panels.h"
+#include "panels/panels.h"
 
 #include <string>
 
 #include "host/cp437.h"
-#include "print/font_table.h"
+#include "model/fonts.h"
 #include "screen/colours.h"
 #include "screen/mouse_driver.h"
 #include "screen/windows.h"

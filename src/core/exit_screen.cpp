@@ -59,7 +59,7 @@ std::uint8_t FarewellChar(int column, int row) {
 
 }  // namespace
 
-void ConfirmExit(Program& p) {
+[[noreturn]] void ConfirmExit(Program& p) {
   ShowExitTitle(p);
   ShowMouse(p);
   if (DisplayedLabelNeedsSaving(p)) AskSaveChanged(p);

@@ -23,6 +23,8 @@ namespace {
 }
 
 // Runs screens one after the other: each ends by naming the next.
+// Leaves: always: by ProgramEnd (the exit screen, the start without
+// settings) or host::Terminated (a terminating signal, at any wait).
 [[noreturn]] void Dispatch(Program& p) {
   Screen next = Screen::MainMenu;
   try {

@@ -90,8 +90,7 @@ const Menu kFilingMenu{ClickScreen::FilingMenu, "  F I L I N G", kFilingMenuLine
 void FilingMenu(Program& p) {
   for (;;) {
     ShowMenu(p, kFilingMenu);
-    ReadMenuCommand(p, kFilingMenu);
-    const std::uint8_t key = p.CommandKey;
+    const std::uint8_t key = ReadMenuCommand(p, kFilingMenu);
     if (key == host::kEsc || key == host::kEnter) GoToMainMenu();
     switch (std::toupper(key)) {
       case 'C':

@@ -35,8 +35,9 @@ void ClearMessageRowFrom(Program& p, int column) {
 
 // Waits at a page end for a key or a button: with a mouse driver it polls
 // every 160 ms. A click goes through the hot-spot map as "GET_FILE".
+// Returns the key read, or the one the click gave.
 // Leaves: to the main menu when a click loads a listed name.
-void WaitAtPause(Program& p) {
+std::uint8_t WaitAtPause(Program& p) {
   const bool driver = MouseDriverPresent(p);
   p.MouseState.AnyDown = p.MouseState.LeftDown = p.MouseState.RightDown = false;
   if (driver) {
@@ -47,11 +48,8 @@ void WaitAtPause(Program& p) {
       Pause(p, 80);
     } while (!p.MouseState.AnyDown && !p.host.keyboard.KeyPressed());
   }
-  if (driver && p.MouseState.AnyDown) {
-    HotSpotKey(p, ClickScreen::ListingPause);
-  } else {
-    p.CommandKey = ReadCommandKey(p);
-  }
+  if (driver && p.MouseState.AnyDown) return HotSpotKey(p, ClickScreen::ListingPause);
+  return ReadCommandKey(p);
 }
 
 // The pause before a new page; false when the user stops the listing.
@@ -62,11 +60,11 @@ bool PauseBeforePage(Program& p) {
   console.Write(" -- PAUSED: ANY KEY TO GO ON --");
   WritePageIndicator(p);
   ShowMouse(p);
-  WaitAtPause(p);
+  const std::uint8_t key = WaitAtPause(p);
   HideMouse(p);
   ActivateWindow(p, p.Windows.ListWindow);
   LowClick(p);
-  if (p.CommandKey == host::kEsc || (MouseDriverPresent(p) && p.MouseState.RightDown)) {
+  if (key == host::kEsc || (MouseDriverPresent(p) && p.MouseState.RightDown)) {
     HighClick(p);
     ClearMessageRowFrom(p, 2);
     console.GotoXY(6, kMessageRow);

@@ -34,6 +34,11 @@ std::string FontPanelName(int fontIndex) {
   return FontTable()[static_cast<std::size_t>(fontIndex)].PanelName;
 }
 
+void SetFontCodes(PrintOptionsRecord& options) {
+  const int index = options.FontIndex;
+  if (index >= 0 && index < kFontCount) options.FontCodes = FontTable()[static_cast<std::size_t>(index)].Codes;
+}
+
 bool IsDoubleSizeFont(int fontIndex) {
   return fontIndex == 4 || fontIndex == 6 || fontIndex == 7 || fontIndex == 8 || fontIndex == kTestAllFonts;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/print_options.h"
+
 namespace pronset {
 
 struct FontEntry {
@@ -22,6 +24,10 @@ const std::array<FontEntry, kFontCount>& FontTable();
 // The settings panel's name for a font index: 9 is "TEST ALL FONTS", any
 // index outside 0 to 9 shows as the first font.
 std::string FontPanelName(int fontIndex);
+
+// Sets FontCodes from FontIndex for the fonts 0 to 8; any other index
+// leaves them as they are.
+void SetFontCodes(PrintOptionsRecord& options);
 
 // The fonts whose every line prints in double width: 4, 6, 7 and 8, and a
 // 9 left standing by an abandoned font test.

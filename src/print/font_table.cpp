@@ -9,12 +9,13 @@ std::int16_t StartFontIndex(const SettingsRecord& settings) {
   return static_cast<std::int16_t>(index < 0 || index >= kFontCount ? 0 : index);
 }
 
-void ApplyFont(Program& p) {
-  const int index = p.PrintOptions.FontIndex;
-  if (index >= 0 && index < kFontCount) {
-    p.PrintOptions.FontCodes = FontTable()[static_cast<std::size_t>(index)].Codes;
-  } else if (index == kTestAllFonts) {
+void ApplyFont(Program& p) { SetFontCodes(p.PrintOptions); }
+
+void ApplyFontOrTestFonts(Program& p) {
+  if (p.PrintOptions.FontIndex == kTestAllFonts) {
     RunFontTest(p);
+  } else {
+    ApplyFont(p);
   }
 }
 

@@ -12,9 +12,12 @@ namespace pronset {
 // the first font when that lies outside 0 to 8.
 std::int16_t StartFontIndex(const SettingsRecord& settings);
 
-// Sets FontCodes from FontIndex for the fonts 0 to 8; index 9 runs the font
-// test; any other index leaves them as they are.
-// Leaves: to the main menu when index 9's font test finds the printer not ready (RunFontTest).
+// Sets FontCodes from FontIndex for the fonts 0 to 8; any other index
+// leaves them as they are.
 void ApplyFont(Program& p);
+
+// ApplyFont, except that index 9 (TEST ALL FONTS) offers the font test.
+// Leaves: to the main menu when the font test finds the printer not ready (RunFontTest).
+void ApplyFontOrTestFonts(Program& p);
 
 }  // namespace pronset

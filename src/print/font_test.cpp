@@ -22,8 +22,7 @@ bool TestWanted(Program& p) {
   ShowMouse(p);
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) return p.MouseState.RightDown;
-  p.CommandKey = ReadCommandKey(p);
-  return p.CommandKey == host::kEnter;
+  return ReadCommandKey(p) == host::kEnter;
 }
 
 void WaitForPrinterOn(Program& p) {
@@ -32,7 +31,7 @@ void WaitForPrinterOn(Program& p) {
   WriteAt(p, "Turn Printer On, Press ANY KEY (or CLICK)!", kNoticePair, 17, 1);
   ShowMouse(p);
   WaitKeyOrClick(p);
-  if (!p.MouseState.AnyDown) p.CommandKey = ReadCommandKey(p);
+  if (!p.MouseState.AnyDown) ReadCommandKey(p);
   ClearMessageLine(p);
 }
 

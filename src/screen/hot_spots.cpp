@@ -125,12 +125,12 @@ HotSpot MapClick(const MouseStateRecord& m, ClickScreen screen, std::span<const 
   return spot;
 }
 
-void HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLine) {
+std::uint8_t HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLine) {
   const HotSpot spot = MapClick(p.MouseState, screen, menuLine, p.ListPage);
   if (p.MouseState.RightDown) {
     p.CommandKey = host::kEsc;
     Pause(p, 100);
-    return;
+    return p.CommandKey;
   }
   // A pick that comes back (an empty slot, or a name taken for a prompt)
   // leaves the command the map gave, which is none there.
@@ -138,6 +138,7 @@ void HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLi
   if (spot.infoScreen) p.Clicks.ShowInfoScreen(p);
   if (spot.editLine) p.Dialogue.EditLineNumber = *spot.editLine;
   p.CommandKey = spot.key;
+  return spot.key;
 }
 
 }  // namespace pronset

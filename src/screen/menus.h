@@ -27,11 +27,11 @@ bool TakesKey(const Menu& menu, std::uint8_t key);
 // menu line at the start of the message line, followed by a line end.
 void ShowMenu(Program& p, const Menu& menu);
 
-// Waits for a key or a click. A click goes to HotSpotKey with the menu's
-// screen and entries; keys are read until the menu takes one. The command
-// is left in CommandKey.
+// Waits for a key or a click and returns the menu's choice. A click goes to
+// HotSpotKey with the menu's screen and entries; keys are read until the
+// menu takes one. The choice is also CommandKey, the program's last.
 // Leaves: to the main menu when a click loads a listed name.
-void ReadMenuCommand(Program& p, const Menu& menu);
+std::uint8_t ReadMenuCommand(Program& p, const Menu& menu);
 
 // A question on the message line with a high click: the usual message
 // practice, with the click before the text.

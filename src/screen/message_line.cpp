@@ -43,12 +43,12 @@ void ShowStopHint(Program& p) {
   ShowMouse(p);
 }
 
-void ReadAnswerKey(Program& p) {
+std::uint8_t ReadAnswerKey(Program& p) {
   for (;;) {
     const std::uint8_t key = ReadCommandKey(p);
     if (key == host::kEnter || key == host::kEsc || key == 'Y' || key == 'N' || key == 'y' || key == 'n') {
       p.CommandKey = key;
-      return;
+      return key;
     }
   }
 }

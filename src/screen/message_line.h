@@ -1,5 +1,6 @@
 #pragma once
 // The message line at the bottom, the screen-title box, and the yes/no key.
+#include <cstdint>
 #include <string>
 
 #include "state/program.h"
@@ -23,7 +24,8 @@ void ShowScreenTitle(Program& p, const std::string& title);
 // "------- ANY KEY TO STOP -------", shown before a long run.
 void ShowStopHint(Program& p);
 
-// Reads keys until one is Enter, Esc, Y, N, y or n; it becomes CommandKey.
-void ReadAnswerKey(Program& p);
+// Reads keys until one is Enter, Esc, Y, N, y or n, the choice made at a
+// question: it is returned and becomes CommandKey.
+std::uint8_t ReadAnswerKey(Program& p);
 
 }  // namespace pronset

@@ -65,8 +65,9 @@ struct ClickActions {
 
 // What one dialogue hands to the next step of it, and nothing else reads.
 struct DialogueRecord {
-  // The entry a click named in the list window: written by HotSpotKey,
-  // read by the picks.
+  // The entry the last click named in the list window: written by
+  // HotSpotKey, which hands the entry to the picks as their argument; no
+  // screen reads it, it records the click for whoever looks at the state.
   int PickIndex = 0;
   // The delete prompt's name or a range bound came from a click: written by
   // PickErase and PickRange, cleared and read by the delete and range prompts.
@@ -104,6 +105,9 @@ class Program {
 
   bool MousePresent = true;
   MouseStateRecord MouseState;
+  // The last choice made: at a menu (ReadMenuCommand, a click through
+  // HotSpotKey) or at a question (ReadAnswerKey). Each returns it too, and
+  // the screens act on what is returned.
   std::uint8_t CommandKey = 0;
 
   WindowTable Windows;

@@ -2,6 +2,7 @@
 // The label directory as a value: the names in byte order, kept in
 // "LABEL.DAT".
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -22,6 +23,22 @@ std::span<const std::string> DirectoryLabels(const LabelDirectoryRecord& directo
 
 // The entries a printed list holds: entry 1 (the empty one) to Count.
 std::span<const std::string> ListedEntries(const LabelDirectoryRecord& directory);
+
+// A name of a label file: a DOS name whose extension is exactly LAB. No
+// other file is ever listed, loaded, saved over or deleted as a label.
+bool IsLabelFileName(const std::string& name);
+
+// The directory search: the first name matching a DOS wildcard pattern,
+// then the next ones, cut to the longest listed name; the empty text when
+// there is none left.
+std::string FindFirstName(host::DosFiles& files, const std::string& pattern);
+std::string FindNextName(host::DosFiles& files);
+
+// Rebuilds the directory from the label files matching `pattern`, in byte
+// order. `beforeNext` is called with the count so far before each search
+// for the next name, for the screen to show the scan's progress.
+void ScanDirectory(host::DosFiles& files, const std::string& pattern, LabelDirectoryRecord& directory,
+                   const std::function<void(int count)>& beforeNext);
 
 // Puts a name into the directory before the first entry that is greater in
 // byte order. When the table is full the greatest entry gives way, so the

@@ -23,10 +23,6 @@ bool HasThreeCharExtension(const std::string& name);
 // The DOS wildcards, which a typed name may not hold either.
 bool HasWildcardChar(const std::string& name);
 
-// A name of a label file: a DOS name whose extension is exactly LAB. No
-// other file is ever listed, loaded, saved over or deleted as a label.
-bool IsLabelFileName(const std::string& name);
-
 // A typed name that stands for no name at all: empty or a single blank.
 bool IsNoName(const std::string& name);
 

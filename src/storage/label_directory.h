@@ -14,8 +14,7 @@ namespace pronset {
 inline constexpr std::array<int, 25> ProgressCounts = {1,  2,  6,  10,  15,  21,  27,  33,  39,  42,  48,  54, 60,
                                                        72, 76, 96, 106, 115, 126, 136, 146, 166, 186, 200, 210};
 
-// The directory search: the first name matching a DOS wildcard pattern,
-// then the next ones; the empty text when there is none left.
+// The model's directory search on the program's files.
 std::string FindFirstName(Program& p, const std::string& pattern);
 std::string FindNextName(Program& p);
 

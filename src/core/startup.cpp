@@ -3,6 +3,7 @@
 #include "core/run.h"
 #include "filing/retrieval.h"
 #include "help/title_panel.h"
+#include "host/setup_layout.h"
 #include "label/text_entry.h"
 #include "panels/panels.h"
 #include "print/font_table.h"
@@ -32,18 +33,12 @@ void SetInitialState(Program& p) {
 
 void ReadSettings(Program& p) {
   std::string relistWord;
-  if (auto file = p.host.files.OpenText("SETUP.DAT")) {
-    host::TextReader& in = file->Reader();
-    p.Settings.PortName = in.ReadLine(5);
-    in.ReadLine(0);
-    in.ReadLine(0);
-    relistWord = in.ReadLine(5);
-    const host::NumberLine font = in.ReadNumberLine();
-    // A line without a whole number reads as 0, so the lines after it stay in place.
-    p.Settings.DefaultFontNumber =
-        font.status == host::NumberLine::Status::Value ? static_cast<std::int16_t>(font.value) : 0;
-    p.Settings.DefaultWidthWord = in.ReadLine(12);
-    in.ReadLine(0);
+  if (auto file = p.host.files.OpenText(host::kSetupFileName)) {
+    const host::SetupLines lines = host::ReadSetupLinesAtStart(file->Reader());
+    p.Settings.PortName = lines.PortName;
+    relistWord = lines.RelistWord;
+    p.Settings.DefaultFontNumber = lines.FontNumber;
+    p.Settings.DefaultWidthWord = lines.WidthWord;
   }
   p.Settings.RelistAfterLoad = relistWord == "YES";
   p.PrintOptions.FontIndex = StartFontIndex(p.Settings);
@@ -115,7 +110,7 @@ void StartUp(Program& p) {
   SetInitialState(p);
   // What a save killed before its rename left behind.
   p.host.files.RemoveStaleTemporaries();
-  if (!FileExists(p, "SETUP.DAT")) AbortWithoutSettings(p);
+  if (!FileExists(p, host::kSetupFileName)) AbortWithoutSettings(p);
   ReadSettings(p);
   OpenPrinterChannel(p, p.Settings.PortName);
   ApplyFont(p);

@@ -42,7 +42,7 @@ std::uint8_t FarewellChar(int column, int row) {
 [[noreturn]] void Farewell(Program& p) {
   host::TextConsole& console = p.host.console;
   ActivateWindow(p, p.Windows.FullScreen);
-  SetColourPair(p, 4);
+  SetColourPair(p, Colour::YellowOnBlue);
   HideMouse(p);
   // Column 80 is never written, so the screen does not scroll.
   for (int column = 1; column <= 79; ++column) {
@@ -52,7 +52,7 @@ std::uint8_t FarewellChar(int column, int row) {
     }
   }
   Pause(p, 1000);
-  SetColourPair(p, 6);
+  SetColourPair(p, Colour::GreyOnBlack);
   console.ClearWindow();
   throw ProgramEnd{0};
 }

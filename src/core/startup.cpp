@@ -50,11 +50,11 @@ namespace {
 // Leaves: always: the program ends (ProgramEnd, exit code 1).
 [[noreturn]] void AbortWithoutSettings(Program& p) {
   host::TextConsole& console = p.host.console;
-  WriteAt(p, "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE", 0, 19, 11);
+  WriteAt(p, "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE", Colour::WhiteOnBlue, 19, 11);
   ErrorTone(p);
   Pause(p, 3500);
   console.SetWindow(1, 1, host::kScreenColumns, host::kScreenRows);
-  SetColourPair(p, 6);
+  SetColourPair(p, Colour::GreyOnBlack);
   console.ClearWindow();
   console.WriteLine("PROGRAM ABORTED...");
   console.WriteLine();
@@ -67,7 +67,7 @@ void CheckHelpFile(Program& p) {
     p.HelpFilePresent = true;
     return;
   }
-  WriteAt(p, "FILE: PRONSET4.HLP NOT FOUND!", 0, 24, 9);
+  WriteAt(p, "FILE: PRONSET4.HLP NOT FOUND!", Colour::WhiteOnBlue, 24, 9);
   ErrorTone(p);
   Pause(p, 2200);
   p.HelpFilePresent = false;
@@ -75,13 +75,13 @@ void CheckHelpFile(Program& p) {
 
 void DetectMouse(Program& p) {
   if (MouseDriverPresent(p)) {
-    WriteAt(p, "MOUSE: Mouse Driver Installed...", 0, 24, 13);
+    WriteAt(p, "MOUSE: Mouse Driver Installed...", Colour::WhiteOnBlue, 24, 13);
     HighClick(p);
     Pause(p, 2500);
     p.host.console.ClearWindow();
     p.MousePresent = true;
   } else {
-    WriteAt(p, "MOUSE: No Mouse Driver Installed/Found...", 0, 16, 13);
+    WriteAt(p, "MOUSE: No Mouse Driver Installed/Found...", Colour::WhiteOnBlue, 16, 13);
     ErrorTone(p);
     Pause(p, 2600);
     p.host.console.ClearWindow();
@@ -91,10 +91,10 @@ void DetectMouse(Program& p) {
 
 void DrawDesktop(Program& p) {
   DrawShadow(p, p.Windows.SettingsShadow);
-  SelectPanel(p, p.Windows.SettingsWindow, 2);
+  SelectPanel(p, p.Windows.SettingsWindow, Colour::BlueOnGrey);
   DrawSettingsPanel(p);
   DrawShadow(p, p.Windows.ListShadow);
-  SelectPanel(p, p.Windows.ListWindow, 2);
+  SelectPanel(p, p.Windows.ListWindow, Colour::BlueOnGrey);
   DrawTitlePanel(p);
   ShowMouse(p);
 }
@@ -104,7 +104,7 @@ void DrawDesktop(Program& p) {
 void StartUp(Program& p) {
   // The break check needs no switching off: the terminal is in raw mode,
   // so Ctrl-C and Ctrl-Break arrive as keys.
-  SetColourPair(p, 0);
+  SetColourPair(p, Colour::WhiteOnBlue);
   p.host.console.ClearWindow();
   p.host.speaker.NoSound();
   SetInitialState(p);

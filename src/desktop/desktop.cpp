@@ -15,11 +15,11 @@ void RedrawDesktop(Program& p) {
   p.host.console.ClearWindow();
   DrawBanner(p);
   DrawShadow(p, p.Windows.SettingsShadow);
-  SelectPanel(p, p.Windows.SettingsWindow, 2);
+  SelectPanel(p, p.Windows.SettingsWindow, Colour::BlueOnGrey);
   DrawSettingsPanel(p);
   DrawTitlePanel(p);
   DrawShadow(p, p.Windows.ListShadow);
-  SelectPanel(p, p.Windows.ListWindow, 2);
+  SelectPanel(p, p.Windows.ListWindow, Colour::BlueOnGrey);
   ShowMouse(p);
   ShowListing(p);
   DrawLabelBox(p);

@@ -13,7 +13,6 @@ namespace pronset {
 
 namespace {
 
-constexpr std::size_t kEraseNameLength = 15;
 constexpr std::size_t kRangeBoundLength = 12;
 
 std::optional<std::string> ListedName(const Program& p, int entry) {

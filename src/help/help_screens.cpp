@@ -96,7 +96,7 @@ void ShowInfoScreen(Program& p) {
   HideMouse(p);
   ShowScreenTitle(p, "  I N F O");
   LowClick(p);
-  SelectPanel(p, p.Windows.TitlePanel, 1);
+  SelectPanel(p, p.Windows.TitlePanel, Colour::RedOnGrey);
   console.ClearWindow();
   console.WriteLine(kAddressLines[0]);
   console.WriteLine(kAddressLines[1]);

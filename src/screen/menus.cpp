@@ -32,7 +32,7 @@ std::uint8_t ReadMenuCommand(Program& p, const Menu& menu) {
   return key;
 }
 
-void ShowQuestion(Program& p, const std::string& text, int pair, int column) {
+void ShowQuestion(Program& p, const std::string& text, Colour pair, int column) {
   HideMouse(p);
   ClearMessageLine(p);
   HighClick(p);

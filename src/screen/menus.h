@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/hot_spots.h"
 #include "state/program.h"
 
@@ -35,7 +36,7 @@ std::uint8_t ReadMenuCommand(Program& p, const Menu& menu);
 
 // A question on the message line with a high click: the usual message
 // practice, with the click before the text.
-void ShowQuestion(Program& p, const std::string& text, int pair, int column);
+void ShowQuestion(Program& p, const std::string& text, Colour pair, int column);
 
 // A prompt from column 1 of the message line in its plain colours (black
 // on light grey), with a high click; the cursor stays after it.

@@ -13,7 +13,7 @@ void ClearMessageLine(Program& p) {
   p.host.console.ClearToEndOfRow();
 }
 
-void ShowMessage(Program& p, const std::string& text, int pair, int column) {
+void ShowMessage(Program& p, const std::string& text, Colour pair, int column) {
   HideMouse(p);
   ClearMessageLine(p);
   WriteAt(p, text, pair, column, 1);

@@ -47,11 +47,11 @@ void ResetFullScreen(Program& p) {
 }
 
 void DrawShadow(Program& p, const ScreenWindow& shadow) {
-  SelectPanel(p, shadow, 5);
+  SelectPanel(p, shadow, Colour::BlackOnBlack);
   p.host.console.ClearWindow();
 }
 
-void SelectPanel(Program& p, const ScreenWindow& panel, int pair) {
+void SelectPanel(Program& p, const ScreenWindow& panel, Colour pair) {
   ActivateWindow(p, panel);
   SetColourPair(p, pair);
 }

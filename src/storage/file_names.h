@@ -23,6 +23,9 @@ bool HasThreeCharExtension(const std::string& name);
 // The DOS wildcards, which a typed name may not hold either.
 bool HasWildcardChar(const std::string& name);
 
+// The most characters of the name the delete prompt takes, typed or picked.
+constexpr std::size_t kEraseNameLength = 15;
+
 // A typed name that stands for no name at all: empty or a single blank.
 bool IsNoName(const std::string& name);
 

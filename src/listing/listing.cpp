@@ -5,6 +5,7 @@
 #include "host/keyboard.h"
 #include "model/directory.h"
 #include "screen/hot_spots.h"
+#include "screen/list_layout.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
@@ -14,8 +15,8 @@ namespace pronset {
 
 namespace {
 
-constexpr int kLeftColumn = 3;
-constexpr int kRightColumn = 18;
+constexpr int kLeftColumn = kListLeftColumn;
+constexpr int kRightColumn = kListRightColumn;
 constexpr int kMessageRow = 18;
 constexpr int kIndicatorRow = 19;
 

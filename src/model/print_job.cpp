@@ -190,20 +190,27 @@ PrintJobPlan PlanFontTest() {
   return plan;
 }
 
+std::optional<PrintRow> NextRow(const PrintJobPlan& plan, RowCursor& cursor) {
+  const std::size_t count = plan.Labels.size();
+  if (count == 0 || cursor.Pass > plan.Copies) return std::nullopt;
+  const std::size_t at = cursor.At;
+  const bool lone = plan.TwoAcross && count == 1 && cursor.Pass + 1 <= plan.Copies;
+  const bool pair = lone || (plan.TwoAcross && at + 1 < count);
+  PrintRow row{at, std::nullopt, at == 0};
+  if (pair) row.Right = lone ? at : at + 1;
+  if (lone) ++cursor.Pass;
+  cursor.At += pair ? 2 : 1;
+  if (cursor.At >= count) {
+    cursor.At = 0;
+    ++cursor.Pass;
+  }
+  return row;
+}
+
 std::vector<PrintRow> PlanRows(const PrintJobPlan& plan) {
   std::vector<PrintRow> rows;
-  const std::size_t count = plan.Labels.size();
-  for (int pass = 1; pass <= plan.Copies; ++pass) {
-    for (std::size_t at = 0; at < count;) {
-      const bool lone = plan.TwoAcross && count == 1 && pass + 1 <= plan.Copies;
-      const bool pair = lone || (plan.TwoAcross && at + 1 < count);
-      PrintRow row{at, std::nullopt, at == 0};
-      if (pair) row.Right = lone ? at : at + 1;
-      rows.push_back(row);
-      if (lone) ++pass;
-      at += pair ? 2 : 1;
-    }
-  }
+  RowCursor cursor;
+  while (const std::optional<PrintRow> row = NextRow(plan, cursor)) rows.push_back(*row);
   return rows;
 }
 
@@ -222,16 +229,20 @@ std::string RowBytes(const PrintJobPlan& plan, const PrintRow& row) {
   return bytes + EmptyLines(plan.Spaces);
 }
 
+int CurrentLabelRowCount(const PrintJobPlan& plan) {
+  if (plan.Labels.empty() || plan.Copies < 1) return 0;
+  return plan.TwoAcross ? (plan.Copies + 1) / 2 : plan.Copies;
+}
+
+std::string CurrentLabelRowBytes(const PrintJobPlan& plan, int row) {
+  const PlannedLabel& label = plan.Labels.front();
+  if (!plan.TwoAcross) return CurrentLabelCopy(plan, label);
+  return TwoAcrossRow(plan, label, 2 * row + 1 < plan.Copies);
+}
+
 std::string CurrentLabelBytes(const PrintJobPlan& plan) {
   std::string bytes;
-  if (plan.Labels.empty()) return bytes;
-  const PlannedLabel& label = plan.Labels.front();
-  if (plan.TwoAcross) {
-    for (int placed = 0; placed < plan.Copies; placed += 2)
-      bytes += TwoAcrossRow(plan, label, placed + 1 < plan.Copies);
-  } else {
-    for (int copy = 0; copy < plan.Copies; ++copy) bytes += CurrentLabelCopy(plan, label);
-  }
+  for (int row = 0; row < CurrentLabelRowCount(plan); ++row) bytes += CurrentLabelRowBytes(plan, row);
   return bytes;
 }
 

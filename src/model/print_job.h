@@ -86,8 +86,18 @@ PrintJobPlan PlanLabelList(const LabelDirectoryRecord& directory, const PrintOpt
 // The test of all fonts.
 PrintJobPlan PlanFontTest();
 
-// The rows of a run, in print order. A lone label with a copy still to
-// come prints as a pair: two copies in one row.
+// Where a run stands: the pass (the copy of the whole list) and the label.
+struct RowCursor {
+  int Pass = 1;
+  std::size_t At = 0;
+};
+
+// The row at the cursor, which moves on past it; none after the last row.
+// A lone label with a copy still to come prints as a pair: two copies in
+// one row. Rows one at a time keep a job of many copies small.
+std::optional<PrintRow> NextRow(const PrintJobPlan& plan, RowCursor& cursor);
+
+// Every row of a run, in print order, as NextRow gives them.
 std::vector<PrintRow> PlanRows(const PrintJobPlan& plan);
 
 // The bytes of one row of a run: each line starts with the font codes and
@@ -95,7 +105,9 @@ std::vector<PrintRow> PlanRows(const PrintJobPlan& plan);
 std::string RowBytes(const PrintJobPlan& plan, const PrintRow& row);
 
 // The label on display's job between its two printer checks: one label a
-// copy (a line "EOF" ends it), or two copies a row.
+// copy (a line "EOF" ends it), or two copies a row; row by row, and whole.
+int CurrentLabelRowCount(const PrintJobPlan& plan);
+std::string CurrentLabelRowBytes(const PrintJobPlan& plan, int row);
 std::string CurrentLabelBytes(const PrintJobPlan& plan);
 
 // The label on display's lines as a two-across job prints them: extended

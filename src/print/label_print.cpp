@@ -31,7 +31,7 @@ void PrintCurrentLabel(Program& p) {
   const PrintJobPlan plan = PlanCurrentLabel(p.CurrentLabel, p.PrintOptions);
   BeginPrinterJob(p, plan.Title);
   CheckPrinter(p);
-  WriteToPrinter(p, CurrentLabelBytes(plan));
+  for (int row = 0; row < CurrentLabelRowCount(plan); ++row) WriteToPrinter(p, CurrentLabelRowBytes(plan, row));
   if (plan.TwoAcross) ExtendForTwoAcross(p.CurrentLabel, plan.FontIndex);
   CheckPrinter(p);
   EndPrinterJob(p);

@@ -1,5 +1,7 @@
 #include "print/label_run.h"
 
+#include <optional>
+
 #include "desktop/desktop.h"
 #include "panels/panels.h"
 #include "print/printer_channel.h"
@@ -36,7 +38,9 @@ void ShowPrintingLabel(Program& p, const std::string& name) {
 }
 
 void PrintLabelRun(Program& p, const PrintJobPlan& plan) {
-  for (const PrintRow& row : PlanRows(plan)) {
+  RowCursor cursor;
+  while (const std::optional<PrintRow> next = NextRow(plan, cursor)) {
+    const PrintRow& row = *next;
     if (row.StartsPass) {
       ActivateWindow(p, p.Windows.ListWindow);
       p.host.console.ClearWindow();

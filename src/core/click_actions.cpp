@@ -1,7 +1,7 @@
 #include "core/click_actions.h"
 
+#include "filing/picks.h"
 #include "help/help_screens.h"
-#include "listing/picks.h"
 
 namespace pronset {
 

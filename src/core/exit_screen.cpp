@@ -1,5 +1,5 @@
 #include "core/main_menu.h"
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
@@ -42,7 +42,7 @@ std::uint8_t FarewellChar(int column, int row) {
 [[noreturn]] void Farewell(Program& p) {
   host::TextConsole& console = p.host.console;
   ActivateWindow(p, p.Windows.FullScreen);
-  SetColourPair(p, 4);
+  SetColourPair(p, Colour::YellowOnBlue);
   HideMouse(p);
   // Column 80 is never written, so the screen does not scroll.
   for (int column = 1; column <= 79; ++column) {
@@ -52,14 +52,14 @@ std::uint8_t FarewellChar(int column, int row) {
     }
   }
   Pause(p, 1000);
-  SetColourPair(p, 6);
+  SetColourPair(p, Colour::GreyOnBlack);
   console.ClearWindow();
   throw ProgramEnd{0};
 }
 
 }  // namespace
 
-void ConfirmExit(Program& p) {
+[[noreturn]] void ConfirmExit(Program& p) {
   ShowExitTitle(p);
   ShowMouse(p);
   if (DisplayedLabelNeedsSaving(p)) AskSaveChanged(p);

@@ -1,9 +1,6 @@
 // pronset4, the label program, on the terminal it was started in.
-#include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -12,6 +9,7 @@
 #include "core/run.h"
 #include "host/command_line.h"
 #include "host/cups_ports_report.h"
+#include "host/process.h"
 #include "host/terminal_host.h"
 
 #ifndef PRONSET_DEMO_DIR
@@ -52,11 +50,7 @@ int ReportPorts() {
 // Where to go next after a start without SETUP.DAT, once the terminal is
 // the user's again.
 void HintWithoutSettings() {
-  std::string directory = ".";
-  if (char* cwd = ::getcwd(nullptr, 0)) {
-    directory = cwd;
-    std::free(cwd);
-  }
+  const std::string directory = host::WorkingDirectoryName();
   std::fprintf(stderr,
                "pronset4: no SETUP.DAT in %s: run pronset4-setup here to make one, or start from the demo: cp -r %s "
                "~/labels\n",
@@ -94,8 +88,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (terminatingSignal != 0) {
-    std::signal(terminatingSignal, SIG_DFL);
-    std::raise(terminatingSignal);
+    host::EndBySignal(terminatingSignal);
   }
   if (!quitAtNotice && exitCode == pronset::kNoSettingsExitCode) HintWithoutSettings();
   return exitCode;

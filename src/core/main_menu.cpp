@@ -3,16 +3,16 @@
 #include <cctype>
 
 #include "desktop/desktop.h"
+#include "filing/filing_menu.h"
+#include "filing/sort_menu.h"
 #include "help/help_screens.h"
 #include "host/keyboard.h"
-#include "label/panels.h"
 #include "label/redefine_menu.h"
 #include "listing/listing.h"
-#include "listing/sort_menu.h"
+#include "panels/panels.h"
 #include "print/print_menu.h"
 #include "screen/menus.h"
 #include "state/control.h"
-#include "storage/filing_menu.h"
 
 namespace pronset {
 
@@ -25,12 +25,9 @@ constexpr MenuArea kMainAreas[] = {
 
 // Leaves: whenever the command's screen does: every command but C)lean and T)urn Page goes to another screen or ends
 // the program.
-void RunMainMenuCommand(Program& p) {
-  if (p.CommandKey == host::kEsc) {
-    ConfirmExit(p);
-    return;
-  }
-  switch (std::toupper(p.CommandKey)) {
+void RunMainMenuCommand(Program& p, std::uint8_t key) {
+  if (key == host::kEsc) ConfirmExit(p);
+  switch (std::toupper(key)) {
     case 'C':
       RedrawDesktop(p);
       break;
@@ -70,8 +67,7 @@ void MainMenu(Program& p) {
   for (;;) {
     FlushKeyboard(p);
     ShowMenu(p, kMainMenu);
-    ReadMenuCommand(p, kMainMenu);
-    RunMainMenuCommand(p);
+    RunMainMenuCommand(p, ReadMenuCommand(p, kMainMenu));
     DrawSettingsPanel(p);
   }
 }

@@ -16,7 +16,8 @@ extern const Menu kMainMenu;
 void FlushKeyboard(Program& p);
 
 // The Esc command: the exit question and the farewell.
-// Leaves: the program ends (ProgramEnd, exit code 0) on yes; to the main menu after a save question answered with Esc.
-void ConfirmExit(Program& p);
+// Leaves: always: the program ends (ProgramEnd, exit code 0) on yes, to the main menu on no; before that, as
+// SaveLabelAs does when the label on display is offered for saving.
+[[noreturn]] void ConfirmExit(Program& p);
 
 }  // namespace pronset

@@ -3,8 +3,8 @@
 #include "core/click_actions.h"
 #include "core/main_menu.h"
 #include "core/startup.h"
+#include "filing/filing_menu.h"
 #include "state/control.h"
-#include "storage/filing_menu.h"
 
 namespace pronset {
 
@@ -23,6 +23,8 @@ namespace {
 }
 
 // Runs screens one after the other: each ends by naming the next.
+// Leaves: always: by ProgramEnd (the exit screen, the start without
+// settings) or host::Terminated (a terminating signal, at any wait).
 [[noreturn]] void Dispatch(Program& p) {
   Screen next = Screen::MainMenu;
   try {

@@ -1,9 +1,11 @@
 #include "core/startup.h"
 
 #include "core/run.h"
+#include "filing/retrieval.h"
 #include "help/title_panel.h"
-#include "label/panels.h"
+#include "host/setup_layout.h"
 #include "label/text_entry.h"
+#include "panels/panels.h"
 #include "print/font_table.h"
 #include "print/printer_channel.h"
 #include "screen/banner.h"
@@ -14,7 +16,6 @@
 #include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_file.h"
-#include "storage/retrieval.h"
 
 namespace pronset {
 
@@ -32,18 +33,12 @@ void SetInitialState(Program& p) {
 
 void ReadSettings(Program& p) {
   std::string relistWord;
-  if (auto file = p.host.files.OpenText("SETUP.DAT")) {
-    host::TextReader& in = file->Reader();
-    p.Settings.PortName = in.ReadLine(5);
-    in.ReadLine(0);
-    in.ReadLine(0);
-    relistWord = in.ReadLine(5);
-    const host::NumberLine font = in.ReadNumberLine();
-    // A line without a whole number reads as 0, so the lines after it stay in place.
-    p.Settings.DefaultFontNumber =
-        font.status == host::NumberLine::Status::Value ? static_cast<std::int16_t>(font.value) : 0;
-    p.Settings.DefaultWidthWord = in.ReadLine(12);
-    in.ReadLine(0);
+  if (auto file = p.host.files.OpenText(host::kSetupFileName)) {
+    const host::SetupLines lines = host::ReadSetupLinesAtStart(file->Reader());
+    p.Settings.PortName = lines.PortName;
+    relistWord = lines.RelistWord;
+    p.Settings.DefaultFontNumber = lines.FontNumber;
+    p.Settings.DefaultWidthWord = lines.WidthWord;
   }
   p.Settings.RelistAfterLoad = relistWord == "YES";
   p.PrintOptions.FontIndex = StartFontIndex(p.Settings);
@@ -55,11 +50,11 @@ namespace {
 // Leaves: always: the program ends (ProgramEnd, exit code 1).
 [[noreturn]] void AbortWithoutSettings(Program& p) {
   host::TextConsole& console = p.host.console;
-  WriteAt(p, "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE", 0, 19, 11);
+  WriteAt(p, "FILE: SETUP.DAT NOT FOUND!,  RUN SETUP.EXE", Colour::WhiteOnBlue, 19, 11);
   ErrorTone(p);
   Pause(p, 3500);
   console.SetWindow(1, 1, host::kScreenColumns, host::kScreenRows);
-  SetColourPair(p, 6);
+  SetColourPair(p, Colour::GreyOnBlack);
   console.ClearWindow();
   console.WriteLine("PROGRAM ABORTED...");
   console.WriteLine();
@@ -72,7 +67,7 @@ void CheckHelpFile(Program& p) {
     p.HelpFilePresent = true;
     return;
   }
-  WriteAt(p, "FILE: PRONSET4.HLP NOT FOUND!", 0, 24, 9);
+  WriteAt(p, "FILE: PRONSET4.HLP NOT FOUND!", Colour::WhiteOnBlue, 24, 9);
   ErrorTone(p);
   Pause(p, 2200);
   p.HelpFilePresent = false;
@@ -80,13 +75,13 @@ void CheckHelpFile(Program& p) {
 
 void DetectMouse(Program& p) {
   if (MouseDriverPresent(p)) {
-    WriteAt(p, "MOUSE: Mouse Driver Installed...", 0, 24, 13);
+    WriteAt(p, "MOUSE: Mouse Driver Installed...", Colour::WhiteOnBlue, 24, 13);
     HighClick(p);
     Pause(p, 2500);
     p.host.console.ClearWindow();
     p.MousePresent = true;
   } else {
-    WriteAt(p, "MOUSE: No Mouse Driver Installed/Found...", 0, 16, 13);
+    WriteAt(p, "MOUSE: No Mouse Driver Installed/Found...", Colour::WhiteOnBlue, 16, 13);
     ErrorTone(p);
     Pause(p, 2600);
     p.host.console.ClearWindow();
@@ -96,10 +91,10 @@ void DetectMouse(Program& p) {
 
 void DrawDesktop(Program& p) {
   DrawShadow(p, p.Windows.SettingsShadow);
-  SelectPanel(p, p.Windows.SettingsWindow, 2);
+  SelectPanel(p, p.Windows.SettingsWindow, Colour::BlueOnGrey);
   DrawSettingsPanel(p);
   DrawShadow(p, p.Windows.ListShadow);
-  SelectPanel(p, p.Windows.ListWindow, 2);
+  SelectPanel(p, p.Windows.ListWindow, Colour::BlueOnGrey);
   DrawTitlePanel(p);
   ShowMouse(p);
 }
@@ -109,13 +104,13 @@ void DrawDesktop(Program& p) {
 void StartUp(Program& p) {
   // The break check needs no switching off: the terminal is in raw mode,
   // so Ctrl-C and Ctrl-Break arrive as keys.
-  SetColourPair(p, 0);
+  SetColourPair(p, Colour::WhiteOnBlue);
   p.host.console.ClearWindow();
   p.host.speaker.NoSound();
   SetInitialState(p);
   // What a save killed before its rename left behind.
   p.host.files.RemoveStaleTemporaries();
-  if (!FileExists(p, "SETUP.DAT")) AbortWithoutSettings(p);
+  if (!FileExists(p, host::kSetupFileName)) AbortWithoutSettings(p);
   ReadSettings(p);
   OpenPrinterChannel(p, p.Settings.PortName);
   ApplyFont(p);

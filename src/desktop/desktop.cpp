@@ -1,8 +1,8 @@
 #include "desktop/desktop.h"
 
 #include "help/title_panel.h"
-#include "label/panels.h"
 #include "listing/listing.h"
+#include "panels/panels.h"
 #include "screen/banner.h"
 #include "screen/mouse_driver.h"
 #include "screen/windows.h"
@@ -15,11 +15,11 @@ void RedrawDesktop(Program& p) {
   p.host.console.ClearWindow();
   DrawBanner(p);
   DrawShadow(p, p.Windows.SettingsShadow);
-  SelectPanel(p, p.Windows.SettingsWindow, 2);
+  SelectPanel(p, p.Windows.SettingsWindow, Colour::BlueOnGrey);
   DrawSettingsPanel(p);
   DrawTitlePanel(p);
   DrawShadow(p, p.Windows.ListShadow);
-  SelectPanel(p, p.Windows.ListWindow, 2);
+  SelectPanel(p, p.Windows.ListWindow, Colour::BlueOnGrey);
   ShowMouse(p);
   ShowListing(p);
   DrawLabelBox(p);

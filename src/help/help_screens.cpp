@@ -21,10 +21,10 @@ constexpr MenuArea kHelpAreas[] = {{16, 176, host::kEsc}, {248, 344, 'H'}, {416,
 
 constexpr std::size_t kHelpLineWidth = 80;
 
-// Waits for a key or a click; a key is read into CommandKey.
-void WaitAnyKey(Program& p) {
+// Waits for a key or a click; returns the key read, or 0 for a click.
+std::uint8_t WaitAnyKey(Program& p) {
   WaitKeyOrClick(p);
-  if (!p.MouseState.AnyDown) p.CommandKey = ReadCommandKey(p);
+  return p.MouseState.AnyDown ? 0 : ReadCommandKey(p);
 }
 
 void ReportMissingHelpFile(Program& p) {
@@ -36,10 +36,10 @@ void ReportMissingHelpFile(Program& p) {
 // Waits at a page break; true when the user asks to stop (Esc or a right click).
 bool StopAtPageBreak(Program& p) {
   ShowMouse(p);
-  WaitAnyKey(p);
+  const std::uint8_t key = WaitAnyKey(p);
   LowClick(p);
   HideMouse(p);
-  if (p.MouseState.RightDown || (!p.MouseState.AnyDown && p.CommandKey == host::kEsc)) {
+  if (p.MouseState.RightDown || (!p.MouseState.AnyDown && key == host::kEsc)) {
     HighClick(p);
     return true;
   }
@@ -96,7 +96,7 @@ void ShowInfoScreen(Program& p) {
   HideMouse(p);
   ShowScreenTitle(p, "  I N F O");
   LowClick(p);
-  SelectPanel(p, p.Windows.TitlePanel, 1);
+  SelectPanel(p, p.Windows.TitlePanel, Colour::RedOnGrey);
   console.ClearWindow();
   console.WriteLine(kAddressLines[0]);
   console.WriteLine(kAddressLines[1]);
@@ -114,8 +114,7 @@ void ShowInfoScreen(Program& p) {
 void HelpMenu(Program& p) {
   for (;;) {
     ShowMenu(p, kHelpMenu);
-    ReadMenuCommand(p, kHelpMenu);
-    switch (p.CommandKey) {
+    switch (ReadMenuCommand(p, kHelpMenu)) {
       case host::kEnter:
       case host::kEsc:
         GoToMainMenu();

@@ -9,7 +9,7 @@ void DrawTitlePanel(Program& p) {
   host::TextConsole& console = p.host.console;
   HideMouse(p);
   DrawShadow(p, p.Windows.TitleShadow);
-  SelectPanel(p, p.Windows.TitlePanel, 1);
+  SelectPanel(p, p.Windows.TitlePanel, Colour::RedOnGrey);
   console.ClearWindow();
   console.GotoXY(11, 1);
   console.WriteLine(std::string("The  ") + "Pronset");

@@ -7,13 +7,12 @@
 #include "host/cp437.h"
 #include "host/cups_queue.h"
 #include "host/printer_device.h"
+#include "host/setup_layout.h"
 #include "host/text_reader.h"
 
 namespace host {
 
 namespace {
-
-constexpr std::size_t kPortNameWidth = 5;
 
 std::string Place(const PortsFilePlace& place) {
   return place.line > 0 ? place.file + " line " + std::to_string(place.line) : place.file;
@@ -81,9 +80,9 @@ std::string PortsReport(const PortBindings& bindings, const std::optional<std::s
 }
 
 std::optional<std::string> SetupPortName(DosFiles& files) {
-  auto file = files.OpenText("SETUP.DAT");
+  auto file = files.OpenText(kSetupFileName);
   if (!file) return std::nullopt;
-  return file->Reader().ReadLine(kPortNameWidth);
+  return file->Reader().ReadLine(kSetupShortTextWidth);
 }
 
 }  // namespace host

@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "host/keyboard.h"
-#include "label/panels.h"
 #include "label/text_entry.h"
 #include "labelfile/label_format.h"
+#include "panels/panels.h"
 #include "print/font_table.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
@@ -36,10 +36,10 @@ void StepFont(Program& p) {
   PrintOptionsRecord& o = p.PrintOptions;
   o.FontIndex = static_cast<std::int16_t>(o.FontIndex >= 9 ? 0 : o.FontIndex + 1);
   DrawSettingsPanel(p);
-  ApplyFont(p);
+  ApplyFontOrTestFonts(p);
 }
 
-// Leaves: to the main menu when the reset font is the font test and a printer check fails.
+// The settings' font is one of 0 to 8: no font test starts here.
 void ResetOptions(Program& p) {
   PrintOptionsRecord& o = p.PrintOptions;
   o.Spaces = 1;
@@ -126,9 +126,9 @@ std::optional<long> ReadLineNumberReply(const std::string& line) {
 void RedefineMenu(Program& p) {
   for (;;) {
     ShowMenu(p, kRedefineMenu);
-    ReadMenuCommand(p, kRedefineMenu);
+    const std::uint8_t key = ReadMenuCommand(p, kRedefineMenu);
     PrintOptionsRecord& o = p.PrintOptions;
-    switch (p.CommandKey) {
+    switch (key) {
       case host::kEnter:
       case host::kEsc:
         GoToMainMenu();

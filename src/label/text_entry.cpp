@@ -1,7 +1,7 @@
 #include "label/text_entry.h"
 
 #include "host/keyboard.h"
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
@@ -26,7 +26,7 @@ void StartNewLabel(Program& p) {
   Pause(p, 1800);
   DrawShadow(p, p.Windows.LabelShadow);
   if (p.Dialogue.PendingNewName == " ") p.CurrentLabel.FileName = "NEW.LAB";
-  SelectPanel(p, p.Windows.LabelWindow, 2);
+  SelectPanel(p, p.Windows.LabelWindow, Colour::BlueOnGrey);
   p.CurrentLabel.Present = true;
   p.host.console.ClearWindow();
   EnterLabelText(p);
@@ -34,7 +34,7 @@ void StartNewLabel(Program& p) {
 
 void StartBlankEntry(Program& p) {
   DrawShadow(p, p.Windows.LabelShadow);
-  SelectPanel(p, p.Windows.LabelWindow, 2);
+  SelectPanel(p, p.Windows.LabelWindow, Colour::BlueOnGrey);
   p.host.console.ClearWindow();
   EnterLabelText(p);
 }

@@ -3,19 +3,20 @@
 #include <string>
 
 #include "host/keyboard.h"
+#include "model/directory.h"
 #include "screen/hot_spots.h"
+#include "screen/list_layout.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
 #include "screen/tones.h"
 #include "screen/windows.h"
-#include "storage/label_directory.h"
 
 namespace pronset {
 
 namespace {
 
-constexpr int kLeftColumn = 3;
-constexpr int kRightColumn = 18;
+constexpr int kLeftColumn = kListLeftColumn;
+constexpr int kRightColumn = kListRightColumn;
 constexpr int kMessageRow = 18;
 constexpr int kIndicatorRow = 19;
 
@@ -35,8 +36,9 @@ void ClearMessageRowFrom(Program& p, int column) {
 
 // Waits at a page end for a key or a button: with a mouse driver it polls
 // every 160 ms. A click goes through the hot-spot map as "GET_FILE".
+// Returns the key read, or the one the click gave.
 // Leaves: to the main menu when a click loads a listed name.
-void WaitAtPause(Program& p) {
+std::uint8_t WaitAtPause(Program& p) {
   const bool driver = MouseDriverPresent(p);
   p.MouseState.AnyDown = p.MouseState.LeftDown = p.MouseState.RightDown = false;
   if (driver) {
@@ -47,11 +49,8 @@ void WaitAtPause(Program& p) {
       Pause(p, 80);
     } while (!p.MouseState.AnyDown && !p.host.keyboard.KeyPressed());
   }
-  if (driver && p.MouseState.AnyDown) {
-    HotSpotKey(p, ClickScreen::ListingPause);
-  } else {
-    p.CommandKey = ReadCommandKey(p);
-  }
+  if (driver && p.MouseState.AnyDown) return HotSpotKey(p, ClickScreen::ListingPause);
+  return ReadCommandKey(p);
 }
 
 // The pause before a new page; false when the user stops the listing.
@@ -62,11 +61,11 @@ bool PauseBeforePage(Program& p) {
   console.Write(" -- PAUSED: ANY KEY TO GO ON --");
   WritePageIndicator(p);
   ShowMouse(p);
-  WaitAtPause(p);
+  const std::uint8_t key = WaitAtPause(p);
   HideMouse(p);
   ActivateWindow(p, p.Windows.ListWindow);
   LowClick(p);
-  if (p.CommandKey == host::kEsc || (MouseDriverPresent(p) && p.MouseState.RightDown)) {
+  if (key == host::kEsc || (MouseDriverPresent(p) && p.MouseState.RightDown)) {
     HighClick(p);
     ClearMessageRowFrom(p, 2);
     console.GotoXY(6, kMessageRow);
@@ -97,7 +96,7 @@ ListPosition ListPositionOf(int entry) {
 void ShowListing(Program& p, ListingSource source) {
   host::TextConsole& console = p.host.console;
   LowClick(p);
-  if (source == ListingSource::DirectoryFile) ReadDirectoryFile(p);
+  if (source == ListingSource::DirectoryFile) ReadDirectoryFile(p.host.files, p.LabelDirectory);
   const LabelDirectoryRecord& d = p.LabelDirectory;
   if (d.Count > 0) p.ListPageCount = PageCountFor(d.Count);
   p.ListPage = 1;

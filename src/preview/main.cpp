@@ -1,11 +1,11 @@
 // pronset4-preview: renders an ESC/P printer stream into PDF and PNG.
-#include <unistd.h>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "host/command_line.h"
+#include "host/process.h"
 #include "host/version.h"
 #include "preview/options.h"
 #include "preview/queue_run.h"
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   }
   if (options.listPrinters) return render::ListQueues(preview::kProgramName);
   render::RemoveOutputsOnSignals(preview::kProgramName);
-  const bool terminal = isatty(STDERR_FILENO) != 0;
+  const bool terminal = host::StandardErrorIsTerminal();
   if (options.print) return preview::PrintPreview(options, std::cout, std::cerr, terminal);
   return preview::RunPreview(options, std::cerr, terminal);
 }

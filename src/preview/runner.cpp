@@ -1,7 +1,5 @@
 #include "preview/runner.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/process.h"
 #include "preview/interpreter.h"
 #include "preview/job_filter.h"
 #include "preview/outputs.h"
@@ -44,18 +43,18 @@ bool OpenInput(const std::string& input, InputFile& in, std::string& error) {
     in.file = std::fopen(input.c_str(), "rb");
     in.owned = true;
   }
-  struct stat info {};
-  if (in.file == nullptr || fstat(fileno(in.file), &info) != 0) {
-    error = "cannot read " + NameOf(input) + ": " + std::strerror(errno);
+  const host::OpenFileStatus status = host::StatusOfOpenFile(in.file);
+  if (status.error != 0) {
+    error = "cannot read " + NameOf(input) + ": " + std::strerror(status.error);
     return false;
   }
-  if (S_ISDIR(info.st_mode)) {
+  if (status.directory) {
     error = "cannot read " + NameOf(input) + ": " + std::strerror(EISDIR);
     return false;
   }
-  if (S_ISREG(info.st_mode)) {
-    in.size = info.st_size;
-    in.identity.push_back({static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)});
+  if (status.regular) {
+    in.size = status.size;
+    in.identity.push_back(status.identity);
   }
   return true;
 }

@@ -1,41 +1,23 @@
 #pragma once
-// The nine printer fonts, made from the Epson ESC/P modes.
-#include <array>
+// The font of the settings and the font chosen on the settings panel.
 #include <cstdint>
 #include <string>
 
+#include "model/fonts.h"
 #include "state/program.h"
 
 namespace pronset {
-
-struct FontEntry {
-  const char* PanelName;  // shown on the settings panel
-  const char* SetupName;  // shown by the setup program
-  const char* TestLine;   // the font's line on the font test page
-  std::string Codes;      // switches the font on
-};
-
-constexpr int kFontCount = 9;
-constexpr int kFirstLineBig = 5;
-constexpr int kTestAllFonts = 9;
-
-const std::array<FontEntry, kFontCount>& FontTable();
-
-// The settings panel's name for a font index: 9 is "TEST ALL FONTS", any
-// index outside 0 to 9 shows as the first font.
-std::string FontPanelName(int fontIndex);
-
-// The fonts whose every line prints in double width: 4, 6, 7 and 8, and a
-// 9 left standing by an abandoned font test.
-bool IsDoubleSizeFont(int fontIndex);
 
 // The font index of the settings' default font: its number less one, or
 // the first font when that lies outside 0 to 8.
 std::int16_t StartFontIndex(const SettingsRecord& settings);
 
-// Sets FontCodes from FontIndex for the fonts 0 to 8; index 9 runs the font
-// test; any other index leaves them as they are.
-// Leaves: to the main menu when index 9's font test finds the printer not ready (RunFontTest).
+// Sets FontCodes from FontIndex for the fonts 0 to 8; any other index
+// leaves them as they are.
 void ApplyFont(Program& p);
+
+// ApplyFont, except that index 9 (TEST ALL FONTS) offers the font test.
+// Leaves: to the main menu when the font test finds the printer not ready (RunFontTest).
+void ApplyFontOrTestFonts(Program& p);
 
 }  // namespace pronset

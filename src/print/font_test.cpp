@@ -1,10 +1,9 @@
 #include "print/font_test.h"
 
-#include <string>
-
 #include "host/keyboard.h"
-#include "print/escp.h"
-#include "print/font_table.h"
+#include "model/escp.h"
+#include "model/fonts.h"
+#include "model/print_job.h"
 #include "print/printer_channel.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
@@ -23,8 +22,7 @@ bool TestWanted(Program& p) {
   ShowMouse(p);
   WaitKeyOrClick(p);
   if (p.MouseState.AnyDown) return p.MouseState.RightDown;
-  p.CommandKey = ReadCommandKey(p);
-  return p.CommandKey == host::kEnter;
+  return ReadCommandKey(p) == host::kEnter;
 }
 
 void WaitForPrinterOn(Program& p) {
@@ -33,34 +31,8 @@ void WaitForPrinterOn(Program& p) {
   WriteAt(p, "Turn Printer On, Press ANY KEY (or CLICK)!", kNoticePair, 17, 1);
   ShowMouse(p);
   WaitKeyOrClick(p);
-  if (!p.MouseState.AnyDown) p.CommandKey = ReadCommandKey(p);
+  if (!p.MouseState.AnyDown) ReadCommandKey(p);
   ClearMessageLine(p);
-}
-
-// The code in front of a font's sample line: the font's own code, except
-// that Draft needs none and First Line Big shows its bold as well.
-std::string SampleCodes(int font) {
-  if (font == 0) return {};
-  if (font == kFirstLineBig) return std::string(escp::kDoubleWidthOn) + std::string(escp::kBold);
-  return FontTable()[static_cast<std::size_t>(font)].Codes;
-}
-
-void PrintSamples(Program& p) {
-  for (int font = 0; font < kFontCount; ++font) {
-    WriteLineToPrinter(p, SampleCodes(font) + FontTable()[static_cast<std::size_t>(font)].TestLine);
-    if (font == 0) {
-      WriteLineToPrinter(p);
-      continue;
-    }
-    if (font == kFirstLineBig) {
-      WriteToPrinter(p, escp::kDoubleWidthOff);
-      WriteToPrinter(p, escp::kBold);
-      WriteToPrinter(p, escp::kCancelOneLineWide);
-      WriteLineToPrinter(p, "The Next Lines Are Small (In BOLD)");
-    }
-    // A line of ESC @ alone resets the printer and leaves an empty line.
-    if (font < kFontCount - 1) WriteLineToPrinter(p, escp::kInitialise);
-  }
 }
 
 }  // namespace
@@ -68,12 +40,11 @@ void PrintSamples(Program& p) {
 void RunFontTest(Program& p) {
   if (TestWanted(p)) {
     WaitForPrinterOn(p);
-    BeginPrinterJob(p, "font test");
+    BeginPrinterJob(p, PlanFontTest().Title);
     CheckPrinter(p);
-    WriteLineToPrinter(p, std::string(escp::kBold) + std::string(34, ' ') + "The Pronset");
-    WriteLineToPrinter(p);
+    WriteToPrinter(p, FontTestHeadingBytes());
     CheckPrinter(p);
-    PrintSamples(p);
+    WriteToPrinter(p, FontTestSampleBytes());
     CheckPrinter(p);
     WriteLineToPrinter(p);
     EndPrinterJob(p);

@@ -42,9 +42,7 @@ const Menu kAllPrintMenu{ClickScreen::AllPrintMenu, nullptr, kAllPrintMenuLine, 
 
 void PrintMenu(Program& p) {
   ShowMenu(p, kPrintMenu);
-  ReadMenuCommand(p, kPrintMenu);
-  // The menu's key is kept apart: the answer to a question replaces CommandKey.
-  const std::uint8_t key = p.CommandKey;
+  const std::uint8_t key = ReadMenuCommand(p, kPrintMenu);
   if (key == host::kEnter || key == host::kEsc) GoToMainMenu();
   if (key == 'S' || key == 's') SendLabelList(p);
   if (key == 'A' || key == 'a') AllPrintMenu(p);
@@ -60,9 +58,7 @@ void AllPrintMenu(Program& p) {
   ClearMessageLine(p);
   p.host.console.WriteLine(kAllPrintMenu.line);
   ShowMouse(p);
-  ReadMenuCommand(p, kAllPrintMenu);
-  // The menu's key is kept apart: the answer to a question replaces CommandKey.
-  const std::uint8_t key = p.CommandKey;
+  const std::uint8_t key = ReadMenuCommand(p, kAllPrintMenu);
   const int font = p.PrintOptions.FontIndex;
   if (p.PrintOptions.TwoColumns && font >= 4 && font <= kTestAllFonts) {
     ShowRuleNotice(p, "NOTICE: Selected FONT Not Allowed In MULTI COLUMN Mode!", 8);

@@ -11,7 +11,7 @@ constexpr char kHalfBlock = static_cast<char>(220);
 
 void DrawBanner(Program& p) {
   host::TextConsole& console = p.host.console;
-  SetColourPair(p, 0);
+  SetColourPair(p, Colour::WhiteOnBlue);
   LowClick(p);
   console.ClearWindow();
 

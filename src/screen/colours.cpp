@@ -17,20 +17,20 @@ constexpr std::array<ColourPairEntry, 7> kColourPairs = {{
 }};
 }  // namespace
 
-const ColourPairEntry& ColourPair(int index) { return kColourPairs.at(static_cast<std::size_t>(index)); }
+const ColourPairEntry& ColourPair(Colour pair) { return kColourPairs.at(static_cast<std::size_t>(pair)); }
 
-void SetColourPair(Program& p, int index) {
-  const ColourPairEntry& pair = ColourPair(index);
-  p.host.console.SetForeground(pair.Foreground);
-  p.host.console.SetBackground(pair.Background);
+void SetColourPair(Program& p, Colour pair) {
+  const ColourPairEntry& entry = ColourPair(pair);
+  p.host.console.SetForeground(entry.Foreground);
+  p.host.console.SetBackground(entry.Background);
 }
 
-void WriteColoured(Program& p, const std::string& text, int pair) {
+void WriteColoured(Program& p, const std::string& text, Colour pair) {
   SetColourPair(p, pair);
   p.host.console.Write(text.substr(0, 80));
 }
 
-void WriteAt(Program& p, const std::string& text, int pair, int column, int row) {
+void WriteAt(Program& p, const std::string& text, Colour pair, int column, int row) {
   p.host.console.GotoXY(column, row);
   WriteColoured(p, text, pair);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/keyboard.h"
+#include "screen/list_layout.h"
 #include "screen/tones.h"
 
 namespace pronset {
@@ -34,10 +35,16 @@ std::uint8_t RedefinePanelKey(int x, int y) {
 // The entry of LabelDirectory that a click at (x, y) names; none outside
 // the two columns of names.
 std::optional<int> ListEntryAt(int listPage, int x, int y) {
-  if (y < 24 || y > 136) return std::nullopt;
-  const int pageStart = (listPage - 1) * kNamesPerPage;
-  if (x >= 328 && x <= 447) return pageStart + y / 8 - 1;
-  if (x >= 448 && x <= 560) return pageStart + y / 8 + 14;
+  constexpr int kTop = ListPixelY(kListFirstNameRow);
+  constexpr int kBottom = ListPixelY(kListFirstNameRow + kListNameRows - 1);
+  constexpr int kLeftX = ListPixelX(kListLeftColumn);
+  constexpr int kRightX = ListPixelX(kListRightColumn);
+  constexpr int kRightEndX = ListPixelX(kListRightColumn + kListColumnWidth - 1);
+  if (y < kTop || y > kBottom) return std::nullopt;
+  // Entry 1 is the empty one: the first row of a page shows its entry 2.
+  const int onPage = (listPage - 1) * kNamesPerPage + (y - kTop) / kCellPixels + 2;
+  if (x >= kLeftX && x < kRightX) return onPage;
+  if (x >= kRightX && x <= kRightEndX) return onPage + kListNameRows;
   return std::nullopt;
 }
 
@@ -125,12 +132,12 @@ HotSpot MapClick(const MouseStateRecord& m, ClickScreen screen, std::span<const 
   return spot;
 }
 
-void HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLine) {
+std::uint8_t HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLine) {
   const HotSpot spot = MapClick(p.MouseState, screen, menuLine, p.ListPage);
   if (p.MouseState.RightDown) {
     p.CommandKey = host::kEsc;
     Pause(p, 100);
-    return;
+    return p.CommandKey;
   }
   // A pick that comes back (an empty slot, or a name taken for a prompt)
   // leaves the command the map gave, which is none there.
@@ -138,6 +145,7 @@ void HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLi
   if (spot.infoScreen) p.Clicks.ShowInfoScreen(p);
   if (spot.editLine) p.Dialogue.EditLineNumber = *spot.editLine;
   p.CommandKey = spot.key;
+  return spot.key;
 }
 
 }  // namespace pronset

@@ -52,11 +52,11 @@ struct HotSpot {
 HotSpot MapClick(const MouseStateRecord& m, ClickScreen screen, std::span<const MenuArea> menuLine, int listPage);
 
 // Called right after WaitKeyOrClick reported a button down: sets CommandKey
-// from MapClick. A listed name is picked first through the program's click
+// from MapClick and returns it. A listed name is picked first through the program's click
 // actions (the name to delete on DeletePrompt, a range bound on the range
 // prompts, the label to load on every other screen); the title panel shows
 // the information screen; on EditPrompt a label row sets EditLineNumber.
 // Leaves: to the main menu when a picked name is loaded (PickLoad).
-void HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLine = {});
+std::uint8_t HotSpotKey(Program& p, ClickScreen screen, std::span<const MenuArea> menuLine = {});
 
 }  // namespace pronset

@@ -21,20 +21,18 @@ void ShowMenu(Program& p, const Menu& menu) {
   ShowMouse(p);
 }
 
-void ReadMenuCommand(Program& p, const Menu& menu) {
+std::uint8_t ReadMenuCommand(Program& p, const Menu& menu) {
   WaitKeyOrClick(p);
-  if (p.MouseState.AnyDown) {
-    HotSpotKey(p, menu.screen, menu.areas);
-    return;
-  }
+  if (p.MouseState.AnyDown) return HotSpotKey(p, menu.screen, menu.areas);
   std::uint8_t key;
   do {
     key = ReadCommandKey(p);
   } while (!TakesKey(menu, key));
   p.CommandKey = key;
+  return key;
 }
 
-void ShowQuestion(Program& p, const std::string& text, int pair, int column) {
+void ShowQuestion(Program& p, const std::string& text, Colour pair, int column) {
   HideMouse(p);
   ClearMessageLine(p);
   HighClick(p);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/hot_spots.h"
 #include "state/program.h"
 
@@ -27,15 +28,15 @@ bool TakesKey(const Menu& menu, std::uint8_t key);
 // menu line at the start of the message line, followed by a line end.
 void ShowMenu(Program& p, const Menu& menu);
 
-// Waits for a key or a click. A click goes to HotSpotKey with the menu's
-// screen and entries; keys are read until the menu takes one. The command
-// is left in CommandKey.
+// Waits for a key or a click and returns the menu's choice. A click goes to
+// HotSpotKey with the menu's screen and entries; keys are read until the
+// menu takes one. The choice is also CommandKey, the program's last.
 // Leaves: to the main menu when a click loads a listed name.
-void ReadMenuCommand(Program& p, const Menu& menu);
+std::uint8_t ReadMenuCommand(Program& p, const Menu& menu);
 
 // A question on the message line with a high click: the usual message
 // practice, with the click before the text.
-void ShowQuestion(Program& p, const std::string& text, int pair, int column);
+void ShowQuestion(Program& p, const std::string& text, Colour pair, int column);
 
 // A prompt from column 1 of the message line in its plain colours (black
 // on light grey), with a high click; the cursor stays after it.

@@ -13,7 +13,7 @@ void ClearMessageLine(Program& p) {
   p.host.console.ClearToEndOfRow();
 }
 
-void ShowMessage(Program& p, const std::string& text, int pair, int column) {
+void ShowMessage(Program& p, const std::string& text, Colour pair, int column) {
   HideMouse(p);
   ClearMessageLine(p);
   WriteAt(p, text, pair, column, 1);
@@ -43,12 +43,12 @@ void ShowStopHint(Program& p) {
   ShowMouse(p);
 }
 
-void ReadAnswerKey(Program& p) {
+std::uint8_t ReadAnswerKey(Program& p) {
   for (;;) {
     const std::uint8_t key = ReadCommandKey(p);
     if (key == host::kEnter || key == host::kEsc || key == 'Y' || key == 'N' || key == 'y' || key == 'n') {
       p.CommandKey = key;
-      return;
+      return key;
     }
   }
 }

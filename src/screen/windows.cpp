@@ -2,6 +2,7 @@
 
 #include "host/text_console.h"
 #include "screen/colours.h"
+#include "screen/list_layout.h"
 
 namespace pronset {
 
@@ -20,7 +21,7 @@ void BuildWindowTable(Program& p) {
   DefineWindow(w.LabelShadow, 4, 4, 36, 10, 2);
   DefineWindow(w.SettingsWindow, 3, 12, 35, 16, 2);
   DefineWindow(w.SettingsShadow, 4, 13, 36, 17, 2);
-  DefineWindow(w.ListWindow, 40, 3, 75, 21, 2);
+  DefineWindow(w.ListWindow, kListWindowLeft, kListWindowTop, 75, 21, 2);
   DefineWindow(w.ListShadow, 41, 4, 76, 22, 2);
   DefineWindow(w.HelpWindow, 40, 3, 75, 21, 2);
   DefineWindow(w.TitlePanel, 3, 19, 35, 21, 2);
@@ -47,11 +48,11 @@ void ResetFullScreen(Program& p) {
 }
 
 void DrawShadow(Program& p, const ScreenWindow& shadow) {
-  SelectPanel(p, shadow, 5);
+  SelectPanel(p, shadow, Colour::BlackOnBlack);
   p.host.console.ClearWindow();
 }
 
-void SelectPanel(Program& p, const ScreenWindow& panel, int pair) {
+void SelectPanel(Program& p, const ScreenWindow& panel, Colour pair) {
   ActivateWindow(p, panel);
   SetColourPair(p, pair);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The fixed window table of the desktop.
+#include "screen/colours.h"
 #include "state/program.h"
 
 namespace pronset {
@@ -19,6 +20,6 @@ void ResetFullScreen(Program& p);
 void DrawShadow(Program& p, const ScreenWindow& shadow);
 
 // Makes a panel current in a colour pair, without clearing it.
-void SelectPanel(Program& p, const ScreenWindow& panel, int pair);
+void SelectPanel(Program& p, const ScreenWindow& panel, Colour pair);
 
 }  // namespace pronset

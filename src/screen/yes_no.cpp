@@ -11,16 +11,10 @@ namespace {
 std::uint8_t ReadAnswer(Program& p, int guardMs) {
   WaitKeyOrClick(p, guardMs);
   const MouseStateRecord& m = p.MouseState;
-  if (!m.AnyDown) {
-    ReadAnswerKey(p);
-  } else if (m.RightDown) {
-    p.CommandKey = 'N';
-  } else if (m.LeftDown) {
-    p.CommandKey = 'Y';
-  } else {
-    p.CommandKey = host::kEnter;
-  }
-  return p.CommandKey;
+  if (!m.AnyDown) return ReadAnswerKey(p);
+  if (m.RightDown) return 'N';
+  if (m.LeftDown) return 'Y';
+  return host::kEnter;
 }
 
 }  // namespace

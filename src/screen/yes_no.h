@@ -9,7 +9,7 @@ namespace pronset {
 // Waits with WaitKeyOrClick. A left click answers 'Y' and a right click 'N'
 // (the right button wins when both are down); the middle button alone gives
 // Enter, the question's default. Without a click ReadAnswerKey reads the
-// answer. The answer is also left in CommandKey.
+// answer.
 std::uint8_t ReadYesNo(Program& p);
 
 // The double-click time of common desktops: the second click of a

@@ -1,10 +1,10 @@
 // setup, the settings program, on the terminal it was started in.
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "host/command_line.h"
+#include "host/process.h"
 #include "host/terminal_host.h"
 #include "setup/setup_program.h"
 
@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
     return setup::kFailureExitCode;
   }
   if (terminatingSignal != 0) {
-    std::signal(terminatingSignal, SIG_DFL);
-    std::raise(terminatingSignal);
+    host::EndBySignal(terminatingSignal);
   }
   // Shown only now, on the normal screen, where it stays readable.
   if (!end.errorReport.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), end.errorReport.c_str());

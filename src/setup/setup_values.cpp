@@ -46,17 +46,8 @@ void ReplaceUnknownWords(SetupValues& values) {
 }
 
 std::string SetupFileBytes(const SetupValues& values) {
-  const std::string lines[] = {
-      values.PortName,
-      values.ColorWord,
-      std::to_string(values.PortNumber),
-      values.RelistWord,
-      std::to_string(values.FontNumber),
-      values.WidthWord,
-  };
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
+  return host::SetupFileBytes(host::SetupLines{values.PortName, values.ColorWord, values.PortNumber, values.RelistWord,
+                                               values.FontNumber, values.WidthWord});
 }
 
 void StepPort(SetupValues& values) {

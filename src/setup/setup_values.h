@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "host/setup_layout.h"
+
 namespace setup {
 
-// The settings file of both programs, in the current directory. Names are
-// matched without regard to case, so this also reaches "setup.DAT".
-inline constexpr const char* kSetupFileName = "SETUP.DAT";
+using host::kSetupFileName;
 
 // How much of each text line is kept.
-constexpr std::size_t kShortTextWidth = 5;  // port name, colour word, relist word
-constexpr std::size_t kWidthWordWidth = 25;
+constexpr std::size_t kShortTextWidth = host::kSetupShortTextWidth;
+constexpr std::size_t kWidthWordWidth = host::kSetupWidthWordWidth;
 
 struct SetupValues {
   std::string PortName;         // line 1, up to 5 characters

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "host/host.h"
+#include "model/directory.h"
+#include "model/label.h"
+#include "model/print_options.h"
 
 namespace pronset {
 
@@ -16,23 +19,6 @@ struct SettingsRecord {
   bool RelistAfterLoad = false;
   std::int16_t DefaultFontNumber = 0;
   std::string DefaultWidthWord;  // at most 12 characters
-};
-
-// The label on display. Slots are numbered 1 to 12; slot 0 is unused.
-struct CurrentLabelRecord {
-  std::array<std::string, 13> Lines{};
-  std::string FileName = "NONE";
-  bool Present = false;
-  bool Changed = false;
-};
-
-struct PrintOptionsRecord {
-  std::int16_t FontIndex = 0;
-  std::string FontCodes = "\x1b@";
-  std::string FontName;
-  bool TwoColumns = false;
-  std::int16_t Copies = 1;
-  std::int16_t Spaces = 1;
 };
 
 struct MouseStateRecord {
@@ -59,14 +45,6 @@ struct ColourPairEntry {
   int Background;
 };
 
-// The label directory: entry 1 is always empty; names follow in byte order.
-constexpr int kDirectoryEntries = 900;  // the empty entry and 899 label files
-struct LabelDirectoryRecord {
-  std::string NamePrefix;
-  int Count = 0;
-  std::array<std::string, kDirectoryEntries + 1> Names{};  // entries 1 to 900; 0 is unused
-};
-
 // The names the list window shows on one page: two columns of fifteen.
 inline constexpr int kNamesPerPage = 30;
 
@@ -87,8 +65,9 @@ struct ClickActions {
 
 // What one dialogue hands to the next step of it, and nothing else reads.
 struct DialogueRecord {
-  // The entry a click named in the list window: written by HotSpotKey,
-  // read by the picks.
+  // The entry the last click named in the list window: written by
+  // HotSpotKey, which hands the entry to the picks as their argument; no
+  // screen reads it, it records the click for whoever looks at the state.
   int PickIndex = 0;
   // The delete prompt's name or a range bound came from a click: written by
   // PickErase and PickRange, cleared and read by the delete and range prompts.
@@ -126,6 +105,9 @@ class Program {
 
   bool MousePresent = true;
   MouseStateRecord MouseState;
+  // The last choice made: at a menu (ReadMenuCommand, a click through
+  // HotSpotKey) or at a question (ReadAnswerKey). Each returns it too, and
+  // the screens act on what is returned.
   std::uint8_t CommandKey = 0;
 
   WindowTable Windows;

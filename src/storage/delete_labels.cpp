@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/hot_spots.h"
 #include "screen/message_line.h"
@@ -18,7 +18,6 @@ namespace pronset {
 
 namespace {
 
-constexpr std::size_t kEraseNameLength = 15;
 constexpr const char* kErasePrompt = "                       File To Erase (Without Suffix): ";
 constexpr const char* kDeleteFailed = "NO DELETE: Label Could Not Be Removed !";
 

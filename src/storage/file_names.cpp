@@ -18,11 +18,6 @@ bool HasThreeCharExtension(const std::string& name) { return name.size() >= 4 &&
 
 bool HasWildcardChar(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
-bool IsLabelFileName(const std::string& name) {
-  const auto dosName = host::DosFiles::DosName(name);
-  return dosName && dosName->ends_with(".LAB");
-}
-
 bool IsNoName(const std::string& name) { return name.empty() || name == " "; }
 
 }  // namespace pronset

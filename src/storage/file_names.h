@@ -23,9 +23,8 @@ bool HasThreeCharExtension(const std::string& name);
 // The DOS wildcards, which a typed name may not hold either.
 bool HasWildcardChar(const std::string& name);
 
-// A name of a label file: a DOS name whose extension is exactly LAB. No
-// other file is ever listed, loaded, saved over or deleted as a label.
-bool IsLabelFileName(const std::string& name);
+// The most characters of the name the delete prompt takes, typed or picked.
+constexpr std::size_t kEraseNameLength = 15;
 
 // A typed name that stands for no name at all: empty or a single blank.
 bool IsNoName(const std::string& name);

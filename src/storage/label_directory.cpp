@@ -24,8 +24,6 @@ bool IsProgressCount(int count) {
   return std::find(ProgressCounts.begin(), ProgressCounts.end(), count & 0xFF) != ProgressCounts.end();
 }
 
-std::string& Entry(LabelDirectoryRecord& d, int i) { return d.Names[static_cast<std::size_t>(i)]; }
-
 void WriteProgressDot(Program& p) {
   LowClick(p);
   LowClick(p);
@@ -34,55 +32,26 @@ void WriteProgressDot(Program& p) {
   LowClick(p);
 }
 
-// The first name from `name` on that is a label file's: a prefix cut short
-// or holding a wildcard can match other extensions, never listed.
-std::string SkipToLabelName(Program& p, std::string name) {
-  while (!name.empty() && !IsLabelFileName(name)) name = FindNextName(p);
-  return name;
-}
-
 void BuildDirectory(Program& p, const std::string& pattern) {
   host::TextConsole& console = p.host.console;
-  LabelDirectoryRecord& d = p.LabelDirectory;
-  d.Count = 0;
   ActivateWindow(p, p.Windows.ListWindow);
   HideMouse(p);
   console.ClearWindow();
-  const std::string first = SkipToLabelName(p, FindFirstName(p, pattern));
-  Entry(d, 1) = first;
   console.GotoXY(7, 8);
   console.Write("Loading LABEL.DAT File...");
   console.GotoXY(4, 10);
   console.Write("Sorting");
-  std::string name;
-  do {
-    if (IsProgressCount(d.Count)) WriteProgressDot(p);
+  ScanDirectory(p.host.files, pattern, p.LabelDirectory, [&p](int count) {
+    if (IsProgressCount(count)) WriteProgressDot(p);
     ShowMouse(p);
-    name = SkipToLabelName(p, FindNextName(p));
-    if (d.Count == 0 && name != Entry(d, 1)) d.Count = 1;
-    InsertName(d, name);
-  } while (!first.empty() && !name.empty());
+  });
 }
 
 }  // namespace
 
-std::string FindFirstName(Program& p, const std::string& pattern) {
-  return p.host.files.FindFirst(pattern).substr(0, kLongestListedName);
-}
+std::string FindFirstName(Program& p, const std::string& pattern) { return FindFirstName(p.host.files, pattern); }
 
-std::string FindNextName(Program& p) { return p.host.files.FindNext().substr(0, kLongestListedName); }
-
-void InsertName(LabelDirectoryRecord& d, const std::string& name) {
-  int at = 1;
-  while (at <= d.Count && !NameBefore(name, Entry(d, at))) ++at;
-  if (d.Count == kDirectoryEntries) {
-    if (at > d.Count) return;  // greater than every name kept
-    --d.Count;
-  }
-  for (int i = d.Count; i >= at; --i) Entry(d, i + 1) = std::move(Entry(d, i));
-  Entry(d, at) = name;
-  ++d.Count;
-}
+std::string FindNextName(Program& p) { return FindNextName(p.host.files); }
 
 void ScanLabelFiles(Program& p) {
   LowClick(p);
@@ -107,21 +76,6 @@ bool WriteDirectoryFile(Program& p) {
   return false;
 }
 
-void ReadDirectoryFile(Program& p) {
-  const auto file = p.host.files.OpenText(kDirectoryFile);
-  if (!file) return;
-  host::TextReader& in = file->Reader();
-  const host::NumberLine count = in.ReadNumberLine();
-  const long wanted = count.status == host::NumberLine::Status::Value ? count.value : 1;
-  const int entries = static_cast<int>(std::clamp<long>(wanted, 1, kDirectoryEntries));
-  LabelDirectoryRecord& d = p.LabelDirectory;
-  Entry(d, 1).clear();
-  d.Count = 0;
-  while (d.Count < entries && !in.AtEnd()) {
-    ++d.Count;
-    Entry(d, d.Count) = in.ReadLine(kLongestListedName);
-  }
-  if (d.Count == 0) d.Count = 1;
-}
+void ReadDirectoryFile(Program& p) { ReadDirectoryFile(p.host.files, p.LabelDirectory); }
 
 }  // namespace pronset

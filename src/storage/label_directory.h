@@ -5,6 +5,7 @@
 #include <string>
 
 #include "labelfile/label_format.h"
+#include "model/directory.h"
 #include "state/program.h"
 
 namespace pronset {
@@ -13,15 +14,9 @@ namespace pronset {
 inline constexpr std::array<int, 25> ProgressCounts = {1,  2,  6,  10,  15,  21,  27,  33,  39,  42,  48,  54, 60,
                                                        72, 76, 96, 106, 115, 126, 136, 146, 166, 186, 200, 210};
 
-// The directory search: the first name matching a DOS wildcard pattern,
-// then the next ones; the empty text when there is none left.
+// The model's directory search on the program's files.
 std::string FindFirstName(Program& p, const std::string& pattern);
 std::string FindNextName(Program& p);
-
-// Puts a name into the directory before the first entry that is greater in
-// byte order. When the table is full the greatest entry gives way, so the
-// table keeps the smallest names and nothing is written past it.
-void InsertName(LabelDirectoryRecord& directory, const std::string& name);
 
 // Rebuilds the directory from the files matching NamePrefix + "*.LAB",
 // writes "LABEL.DAT" and lists the labels from the first page.
@@ -32,9 +27,8 @@ void ScanLabelFiles(Program& p);
 // not be written, in which case the old file is left as it was.
 bool WriteDirectoryFile(Program& p);
 
-// Reads "LABEL.DAT" back. A file that cannot be opened leaves the directory
-// as it is. Otherwise the count is kept within 1 to 900 (a line that is not
-// a number counts as 1) and lowered to the entries the file holds.
+// Reads "LABEL.DAT" back into LabelDirectory, as the model's
+// ReadDirectoryFile does.
 void ReadDirectoryFile(Program& p);
 
 }  // namespace pronset

@@ -1,6 +1,6 @@
 #include "storage/label_file.h"
 
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"
@@ -24,19 +24,12 @@ void ClearLabelBox(Program& p) {
   p.host.console.ClearWindow();
 }
 
-// Stores the file's lines from slot 1 and shows the first six; returns the
-// number of lines stored.
-int ReadLabelLines(Program& p, host::TextReader& in) {
-  int stored = 0;
-  for (std::string& line : ReadLabelFileLines(in, kLastStoredLine)) {
-    ++stored;
-    Slot(p, stored) = line.empty() ? " " : std::move(line);
-    if (stored <= kLastShownLine) {
-      p.host.console.GotoXY(2, stored + 1);
-      p.host.console.Write(Slot(p, stored));
-    }
+// Shows the first six lines of the label in the label box.
+void ShowLoadedLines(Program& p, int stored) {
+  for (int n = 1; n <= stored && n <= kLastShownLine; ++n) {
+    p.host.console.GotoXY(2, n + 1);
+    p.host.console.Write(Slot(p, n));
   }
-  return stored;
 }
 
 }  // namespace
@@ -80,13 +73,10 @@ bool LoadLabel(Program& p) {
   Pause(p, 200);
   HideMouse(p);
   ClearLabelBox(p);
-  int last = ReadLabelLines(p, p.LabelFile->Reader());
+  const int stored = TakeLoadedLines(p.CurrentLabel, ReadLabelFileLines(p.LabelFile->Reader(), kLastStoredLine));
   p.LabelFile.reset();
+  ShowLoadedLines(p, stored);
   ShowMouse(p);
-  for (; last < 5; ++last) Slot(p, last + 1).clear();
-  Slot(p, last + 1) = kEndMarker;
-  p.CurrentLabel.Present = true;
-  p.CurrentLabel.Changed = false;
   return true;
 }
 

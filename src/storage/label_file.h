@@ -8,9 +8,6 @@
 
 namespace pronset {
 
-constexpr int kLastStoredLine = 11;  // the marker needs slot 12
-inline constexpr const char* kEndMarker = "EOF";
-
 // The bytes a label file holds for slots 1 to 5 of the label on display.
 std::string LabelFileBytes(const CurrentLabelRecord& label);
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/keyboard.h"
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"

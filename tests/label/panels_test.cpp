@@ -1,4 +1,4 @@
-#include "label/panels.h"
+#include "panels/panels.h"
 
 #include <gtest/gtest.h>
 

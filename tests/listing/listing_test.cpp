@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "listing/picks.h"
+#include "filing/picks.h"
 #include "support/session.h"
 
 namespace {

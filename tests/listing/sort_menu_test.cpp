@@ -1,4 +1,4 @@
-#include "listing/sort_menu.h"
+#include "filing/sort_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "pages.h"
 
 namespace preview_tests {
@@ -40,6 +42,9 @@ struct FontCase {
   int line1Modes;
   int line2Modes;
 };
+
+// ctest names a case by its font.
+void PrintTo(const FontCase& c, std::ostream* out) { *out << "font " << c.font; }
 
 class CurrentLabelOneColumn : public testing::TestWithParam<FontCase> {};
 

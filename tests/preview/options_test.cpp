@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace preview_tests {
 namespace {
 
@@ -135,6 +137,9 @@ struct BadCase {
   std::vector<std::string> arguments;
   std::string error;
 };
+
+// ctest names a case by the error it wants.
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.error; }
 
 class BadOptions : public testing::TestWithParam<BadCase> {};
 

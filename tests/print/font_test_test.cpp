@@ -167,9 +167,19 @@ TEST(ApplyFont, IndexNineOffersTheFontTest) {
   PrintSession s;
   s.program.PrintOptions.FontIndex = 9;
   s.host.Keys("n");
-  EXPECT_EQ(s.Call([&] { pronset::ApplyFont(s.program); }), Outcome::Returned);
+  EXPECT_EQ(s.Call([&] { pronset::ApplyFontOrTestFonts(s.program); }), Outcome::Returned);
   EXPECT_EQ(s.Text(3, 24, 55), "                Press ENTER (Click Right) To Test Fonts");
   EXPECT_EQ(s.program.PrintOptions.FontIndex, 0);
+}
+
+TEST(ApplyFont, AtIndexNineOnlyLeavesTheCodesAsTheyAre) {
+  PrintSession s;
+  s.Options(9, false);
+  const std::string before = s.program.PrintOptions.FontCodes;
+  EXPECT_EQ(s.Call([&] { pronset::ApplyFont(s.program); }), Outcome::Returned);
+  EXPECT_EQ(s.program.PrintOptions.FontIndex, 9);
+  EXPECT_EQ(s.program.PrintOptions.FontCodes, before);
+  EXPECT_EQ(s.Text(3, 24, 55), std::string(55, ' ')) << "no font test offered";
 }
 
 }  // namespace

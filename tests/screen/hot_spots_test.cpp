@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/main_menu.h"
+#include "filing/filing_menu.h"
+#include "filing/retrieval.h"
+#include "filing/sort_menu.h"
 #include "help/help_screens.h"
 #include "host/keyboard.h"
 #include "label/redefine_menu.h"
-#include "listing/sort_menu.h"
 #include "print/print_menu.h"
 #include "screen/menus.h"
-#include "storage/filing_menu.h"
-#include "storage/retrieval.h"
 #include "support/session.h"
 
 namespace {

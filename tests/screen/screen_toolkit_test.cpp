@@ -69,7 +69,7 @@ TEST(Windows, ActivateRefusesABadRectangle) {
   pronset::DefineWindow(offScreen, 70, 20, 81, 25, 2);
   pronset::ActivateWindow(s.program, bad);
   pronset::ActivateWindow(s.program, offScreen);
-  pronset::WriteAt(s.program, "x", 2, 1, 1);
+  pronset::WriteAt(s.program, "x", pronset::Colour::BlueOnGrey, 1, 1);
   EXPECT_EQ(s.Text(3, 3, 1), "x") << "the label window stays current";
 }
 

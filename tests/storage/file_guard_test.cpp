@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "listing/picks.h"
-#include "listing/sort_menu.h"
-#include "storage/filing_menu.h"
+#include "filing/filing_menu.h"
+#include "filing/picks.h"
+#include "filing/sort_menu.h"
 #include "storage/label_directory.h"
 #include "support/session.h"
 

@@ -1,4 +1,4 @@
-#include "storage/filing_menu.h"
+#include "filing/filing_menu.h"
 
 #include <gtest/gtest.h>
 

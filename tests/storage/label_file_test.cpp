@@ -5,7 +5,7 @@
 #include <array>
 #include <filesystem>
 
-#include "label/panels.h"
+#include "panels/panels.h"
 #include "storage/save_dialogue.h"
 #include "support/session.h"
 

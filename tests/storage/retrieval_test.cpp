@@ -1,4 +1,4 @@
-#include "storage/retrieval.h"
+#include "filing/retrieval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "storage/filing_menu.h"
+#include "filing/filing_menu.h"
 
 #include <cctype>
 
+#include "filing/retrieval.h"
 #include "host/keyboard.h"
-#include "label/panels.h"
 #include "label/text_entry.h"
+#include "panels/panels.h"
 #include "screen/colours.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
@@ -15,7 +16,6 @@
 #include "state/control.h"
 #include "storage/delete_labels.h"
 #include "storage/label_file.h"
-#include "storage/retrieval.h"
 #include "storage/save_dialogue.h"
 
 namespace pronset {
@@ -90,8 +90,7 @@ const Menu kFilingMenu{ClickScreen::FilingMenu, "  F I L I N G", kFilingMenuLine
 void FilingMenu(Program& p) {
   for (;;) {
     ShowMenu(p, kFilingMenu);
-    ReadMenuCommand(p, kFilingMenu);
-    const std::uint8_t key = p.CommandKey;
+    const std::uint8_t key = ReadMenuCommand(p, kFilingMenu);
     if (key == host::kEsc || key == host::kEnter) GoToMainMenu();
     switch (std::toupper(key)) {
       case 'C':

@@ -1,9 +1,9 @@
-#include "listing/picks.h"
+#include "filing/picks.h"
 
 #include <optional>
 
-#include "label/panels.h"
 #include "listing/listing.h"
+#include "panels/panels.h"
 #include "state/control.h"
 #include "storage/file_names.h"
 #include "storage/label_file.h"
@@ -13,7 +13,6 @@ namespace pronset {
 
 namespace {
 
-constexpr std::size_t kEraseNameLength = 15;
 constexpr std::size_t kRangeBoundLength = 12;
 
 std::optional<std::string> ListedName(const Program& p, int entry) {

@@ -1,12 +1,12 @@
-#include "storage/retrieval.h"
+#include "filing/retrieval.h"
 
 #include <cctype>
 #include <string>
 
+#include "filing/sort_menu.h"
 #include "host/keyboard.h"
 #include "label/text_entry.h"
 #include "listing/listing.h"
-#include "listing/sort_menu.h"
 #include "screen/hot_spots.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
@@ -42,12 +42,12 @@ std::string AskForName(Program& p) {
 }
 
 // Leaves: to the main menu when a click loads a listed name.
-void ReadRetrievalCommand(Program& p) {
+std::uint8_t ReadRetrievalCommand(Program& p) {
   HideMouse(p);
   ClearMessageLine(p);
   p.host.console.Write(kRetrievalMenu.line);
   ShowMouse(p);
-  ReadMenuCommand(p, kRetrievalMenu);
+  return ReadMenuCommand(p, kRetrievalMenu);
 }
 
 // Leaves: always: to the main menu, once the new label is typed.
@@ -98,8 +98,7 @@ void RetrieveLabel(Program& p) {
     p.CurrentLabel.FileName.clear();
     p.CurrentLabel.Present = false;
     ShowLabelNotFound(p);
-    ReadRetrievalCommand(p);
-    switch (std::toupper(p.CommandKey)) {
+    switch (std::toupper(ReadRetrievalCommand(p))) {
       case 'N':
         StartLabelUnderName(p, name, badName);
         break;

@@ -1,4 +1,4 @@
-#include "listing/sort_menu.h"
+#include "filing/sort_menu.h"
 
 #include <cctype>
 
@@ -44,8 +44,7 @@ const Menu kSortMenu{ClickScreen::SortMenu, "  S O R T", kSortMenuLine, "\r\033S
 void SortMenu(Program& p) {
   for (;;) {
     ShowMenu(p, kSortMenu);
-    ReadMenuCommand(p, kSortMenu);
-    switch (p.CommandKey) {
+    switch (ReadMenuCommand(p, kSortMenu)) {
       case host::kEsc:
         GoToMainMenu();
         break;

@@ -1,9 +1,9 @@
-#include "label/panels.h"
+#include "panels/panels.h"
 
 #include <string>
 
 #include "host/cp437.h"
-#include "print/font_table.h"
+#include "model/fonts.h"
 #include "screen/colours.h"
 #include "screen/mouse_driver.h"
 #include "screen/windows.h"
@@ -29,7 +29,7 @@ void DrawSettingsPanel(Program& p) {
   PrintOptionsRecord& options = p.PrintOptions;
   HideMouse(p);
   options.FontName = FontPanelName(options.FontIndex);
-  SelectPanel(p, p.Windows.SettingsWindow, 2);
+  SelectPanel(p, p.Windows.SettingsWindow, Colour::BlueOnGrey);
   console.ClearWindow();
   console.WriteLine(" FONT   : " + options.FontName);
   console.WriteLine(std::string(" WIDTH  : ") + (options.TwoColumns ? "Two Column Label(s) " : "One Column Label(s) "));
@@ -51,10 +51,11 @@ void DrawSettingsPanel(Program& p) {
 void DrawLabelBox(Program& p) {
   HideMouse(p);
   DrawShadow(p, p.Windows.LabelShadow);
-  SelectPanel(p, p.Windows.LabelWindow, 2);
+  SelectPanel(p, p.Windows.LabelWindow, Colour::BlueOnGrey);
   p.host.console.ClearWindow();
   if (p.CurrentLabel.Present) {
-    for (int n = 1; n <= 5; ++n) WriteAt(p, p.CurrentLabel.Lines[static_cast<std::size_t>(n)], 2, 2, n + 1);
+    for (int n = 1; n <= 5; ++n)
+      WriteAt(p, p.CurrentLabel.Lines[static_cast<std::size_t>(n)], Colour::BlueOnGrey, 2, n + 1);
   }
   ShowMouse(p);
 }

@@ -162,10 +162,13 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
   layout.copies = o.copies;
   layout.outline = o.outline;
   layout.edgeMargin = o.edgeMarginMm * kPointsPerMm;
-  layout.style = {o.size, o.align, o.boldFirst};
+  layout.style.largestSize = o.size;
+  layout.style.align = o.align;
+  layout.style.firstFace = o.boldFirst ? Face::Bold : Face::Regular;
   layout.calibration = calibration;
-  CairoMeasure measure(fonts.regular.get(), fonts.bold.get());
-  SheetDrawer drawer(fonts.regular.get(), fonts.bold.get());
+  const FaceSet faces{fonts.regular.get(), fonts.bold.get()};
+  CairoMeasure measure(faces);
+  SheetDrawer drawer(faces);
   return WritePages(o, messages, [&](PageOutputs& outputs, std::string& error) {
     bool failed = false;
     const Warn warn = [&](const std::string& line) { messages.Line(line); };
@@ -181,7 +184,7 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
 
 int CalibrationRun(const Options& o, const SheetTemplate& sheet, const Calibration& calibration, Fonts& fonts,
                    const Messages& messages) {
-  SheetDrawer drawer(fonts.regular.get(), fonts.bold.get());
+  SheetDrawer drawer({fonts.regular.get(), fonts.bold.get()});
   return WritePages(o, messages, [&](PageOutputs& outputs, std::string& error) {
     const bool done = outputs.AddPage(
         1, sheet.paperWidth, sheet.paperHeight, [&](cairo_t* cr) { drawer.DrawCalibration(cr, sheet, calibration); },

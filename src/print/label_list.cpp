@@ -1,10 +1,8 @@
 // The S)end Label List To Printer job: the names of the directory, one a
 // line, in pages of 55 lines between a header and a footer.
-#include <string_view>
-
 #include "desktop/desktop.h"
+#include "model/print_job.h"
 #include "print/job_prompts.h"
-#include "print/label_layout.h"
 #include "print/label_run.h"
 #include "print/print_jobs.h"
 #include "print/printer_channel.h"
@@ -18,20 +16,13 @@ namespace pronset {
 
 namespace {
 
-constexpr int kLinesPerPage = 55;
-constexpr int kGapAfterPage = 9;
-constexpr std::string_view kListHeader = "------------ The Pronset ------------";
-constexpr std::string_view kListFooter = "-------------------------------------";
-constexpr std::string_view kNameIndent = "     ";
-
 // The fonts of the label jobs only: First Line Big, and a font test left
 // standing, print the list in the printer's reset state.
-void SendListFont(Program& p) {
-  const int font = p.PrintOptions.FontIndex;
-  if (font == 5 || font == 9) {
-    FontNotAllowedNotice(p);
+void SendListFont(Program& p, const PrintJobPlan& plan) {
+  if (ListFontAllowed(plan)) {
+    WriteToPrinter(p, plan.FontCodes);
   } else {
-    WriteToPrinter(p, p.PrintOptions.FontCodes);
+    FontNotAllowedNotice(p);
   }
 }
 
@@ -48,34 +39,26 @@ void ShowListPrinting(Program& p) {
 
 // The names from entry 1 (the empty one, printed after the header) until
 // the last or until a key is waiting.
-void PrintNames(Program& p) {
-  const LabelDirectoryRecord& directory = p.LabelDirectory;
-  WriteToPrinter(p, kListHeader);
-  int onPage = 0;
-  for (int entry = 1; entry <= directory.Count; ++entry) {
-    WriteToPrinter(p, kNameIndent);
-    WriteLineToPrinter(p, directory.Names[static_cast<std::size_t>(entry)]);
-    if (++onPage == kLinesPerPage) {
-      WriteLineToPrinter(p, kListFooter);
-      WriteEmptyLines(p, kGapAfterPage);
-      WriteLineToPrinter(p, kListHeader);
-      onPage = 0;
-    }
-    if (entry < directory.Count) ShowPrintingLabel(p, directory.Names[static_cast<std::size_t>(entry + 1)]);
+void PrintNames(Program& p, const PrintJobPlan& plan) {
+  WriteToPrinter(p, ListStartBytes());
+  for (std::size_t at = 0; at < plan.Labels.size(); ++at) {
+    WriteToPrinter(p, ListEntryBytes(plan, at));
+    if (at + 1 < plan.Labels.size()) ShowPrintingLabel(p, plan.Labels[at + 1].Name);
     if (p.host.keyboard.KeyPressed()) break;
   }
-  WriteLineToPrinter(p, kListFooter);
+  WriteToPrinter(p, ListEndBytes());
 }
 
 }  // namespace
 
 void PrintLabelList(Program& p) {
   ConfirmPrint(p);
-  BeginPrinterJob(p, "list of labels");
+  const PrintJobPlan plan = PlanLabelList(p.LabelDirectory, p.PrintOptions);
+  BeginPrinterJob(p, plan.Title);
   CheckPrinter(p);
-  SendListFont(p);
+  SendListFont(p, plan);
   ShowListPrinting(p);
-  PrintNames(p);
+  PrintNames(p, plan);
   CheckPrinter(p);
   WriteLineToPrinter(p);
   EndPrinterJob(p);

@@ -1,7 +1,5 @@
 #include "print/print_jobs.h"
 
-#include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "host/cp437.h"
 #include "labelfile/name_range.h"
+#include "model/print_job.h"
 #include "print/job_prompts.h"
 #include "print/label_run.h"
 #include "print/printer_channel.h"
@@ -31,12 +30,6 @@ constexpr std::string_view kToPrompt = "Print To Label: ";
 constexpr int kFromColumn = 5;
 constexpr int kToColumn = 40;
 constexpr int kCentringWidth = 54;
-
-// The label files of the directory: entries 2 to Count.
-std::span<const std::string> DirectoryLabels(const Program& p) {
-  const int count = std::clamp(p.LabelDirectory.Count, 1, kDirectoryEntries);
-  return std::span<const std::string>(p.LabelDirectory.Names).subspan(2, static_cast<std::size_t>(count - 1));
-}
 
 // A prompt of the range, written after what the message line already
 // holds, or on a cleared one.
@@ -100,7 +93,7 @@ void AskRangeBounds(Program& p) {
 
 // The label files whose names lie between the bounds, compared byte by byte.
 std::vector<std::string> RangeSelection(const Program& p) {
-  return NamesInRange(DirectoryLabels(p), NameRange{p.Dialogue.RangeFirst, p.Dialogue.RangeLast});
+  return NamesInRange(DirectoryLabels(p.LabelDirectory), NameRange{p.Dialogue.RangeFirst, p.Dialogue.RangeLast});
 }
 
 // Leaves: always: to the main menu.
@@ -128,7 +121,11 @@ void ShowRangeLine(Program& p, std::string_view action) {
 void PrintAllLabels(Program& p) {
   ConfirmPrint(p);
   AskSaveBeforePrint(p);
-  BeginPrinterJob(p, "all labels");
+  // Read after the save question: a label saved there is one of the run.
+  const PrintJobPlan plan =
+      PlanLabelRun(PrintJobKind::AllLabels, std::string(kAllLabelsTitle),
+                   ReadPlannedLabels(p.host.files, DirectoryLabels(p.LabelDirectory)), p.PrintOptions);
+  BeginPrinterJob(p, plan.Title);
   CheckPrinter(p);
   HideMouse(p);
   ClearMessageLine(p);
@@ -136,7 +133,7 @@ void PrintAllLabels(Program& p) {
   p.host.console.WriteLine("                           Printing All Labels");
   ShowMouse(p);
   ShowStopHint(p);
-  PrintLabelRun(p, DirectoryLabels(p));
+  PrintLabelRun(p, plan);
   EndLabelJob(p);
 }
 
@@ -148,10 +145,13 @@ void PrintLabelRange(Program& p) {
   AskSaveBeforePrint(p);
   ShowRangeLine(p, "Sorting From  ");
   ShowRangeLine(p, "Printing From  ");
-  BeginPrinterJob(p, "labels " + p.Dialogue.RangeFirst + " to " + p.Dialogue.RangeLast);
+  const PrintJobPlan plan =
+      PlanLabelRun(PrintJobKind::LabelRange, RangeJobTitle(p.Dialogue.RangeFirst, p.Dialogue.RangeLast),
+                   ReadPlannedLabels(p.host.files, selected), p.PrintOptions);
+  BeginPrinterJob(p, plan.Title);
   CheckPrinter(p);
   ShowStopHint(p);
-  PrintLabelRun(p, selected);
+  PrintLabelRun(p, plan);
   EndLabelJob(p);
 }
 

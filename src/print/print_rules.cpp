@@ -1,7 +1,8 @@
 #include "print/print_rules.h"
 
 #include "label/panels.h"
-#include "print/escp.h"
+#include "model/escp.h"
+#include "model/print_job.h"
 #include "print/font_table.h"
 #include "print/yes_no.h"
 #include "screen/colours.h"
@@ -14,8 +15,6 @@
 namespace pronset {
 
 namespace {
-
-constexpr std::size_t kBigLineWidth = 17;
 
 // The question in red at column 23, after a click; yes is the default.
 bool ChangeAgreed(Program& p, const char* question) {

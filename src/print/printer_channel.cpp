@@ -1,7 +1,7 @@
 #include "print/printer_channel.h"
 
 #include "host/printer_port.h"
-#include "print/escp.h"
+#include "model/escp.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
 #include "screen/mouse_driver.h"

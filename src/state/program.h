@@ -7,6 +7,9 @@
 #include <string>
 
 #include "host/host.h"
+#include "model/directory.h"
+#include "model/label.h"
+#include "model/print_options.h"
 
 namespace pronset {
 
@@ -16,23 +19,6 @@ struct SettingsRecord {
   bool RelistAfterLoad = false;
   std::int16_t DefaultFontNumber = 0;
   std::string DefaultWidthWord;  // at most 12 characters
-};
-
-// The label on display. Slots are numbered 1 to 12; slot 0 is unused.
-struct CurrentLabelRecord {
-  std::array<std::string, 13> Lines{};
-  std::string FileName = "NONE";
-  bool Present = false;
-  bool Changed = false;
-};
-
-struct PrintOptionsRecord {
-  std::int16_t FontIndex = 0;
-  std::string FontCodes = "\x1b@";
-  std::string FontName;
-  bool TwoColumns = false;
-  std::int16_t Copies = 1;
-  std::int16_t Spaces = 1;
 };
 
 struct MouseStateRecord {
@@ -57,14 +43,6 @@ struct WindowTable {
 struct ColourPairEntry {
   int Foreground;
   int Background;
-};
-
-// The label directory: entry 1 is always empty; names follow in byte order.
-constexpr int kDirectoryEntries = 900;  // the empty entry and 899 label files
-struct LabelDirectoryRecord {
-  std::string NamePrefix;
-  int Count = 0;
-  std::array<std::string, kDirectoryEntries + 1> Names{};  // entries 1 to 900; 0 is unused
 };
 
 // The names the list window shows on one page: two columns of fifteen.

@@ -1,7 +1,12 @@
 #include "print/label_run.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "desktop/desktop.h"
 #include "label/panels.h"
+#include "model/sheet_job.h"
 #include "print/printer_channel.h"
 #include "screen/windows.h"
 #include "state/control.h"
@@ -35,7 +40,8 @@ void ShowPrintingLabel(Program& p, const std::string& name) {
   console.Write("Printing Label:  " + name);
 }
 
-void PrintLabelRun(Program& p, const PrintJobPlan& plan) {
+std::size_t PrintLabelRun(Program& p, const PrintJobPlan& plan) {
+  std::size_t printed = 0;
   for (const PrintRow& row : PlanRows(plan)) {
     if (row.StartsPass) {
       ActivateWindow(p, p.Windows.ListWindow);
@@ -43,11 +49,17 @@ void PrintLabelRun(Program& p, const PrintJobPlan& plan) {
     }
     ShowRowNames(p, plan, row);
     WriteToPrinter(p, RowBytes(plan, row));
-    if (p.host.keyboard.KeyPressed()) return;
+    ++printed;
+    if (p.host.keyboard.KeyPressed()) break;
   }
+  return printed;
 }
 
-void EndLabelJob(Program& p) {
+void EndLabelJob(Program& p, const PrintJobPlan& plan, std::size_t rowsPrinted) {
+  if (PrinterTakesLabelJobs(p)) {
+    const std::vector<PrintRow> rows = PlanRows(plan);
+    HandJobToSheetPrinter(p, SheetJobOfRun(plan, std::span(rows).first(std::min(rowsPrinted, rows.size()))));
+  }
   const bool ready = PrinterCheckPassed(p);
   EndPrinterJob(p);
   RestoreDisplayedLabel(p);

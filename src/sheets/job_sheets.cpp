@@ -39,8 +39,8 @@ void ShowLine(cairo_t* cr, cairo_font_face_t* face, double size, double x, doubl
 
 // The names a page at a time under the heading.
 int DrawNameList(const SheetTemplate& sheet, const host::LabelJob& job, const FaceSet& faces, render::PdfBytes& pdf) {
-  const auto perPage = static_cast<std::size_t>(
-      std::max(1.0, (sheet.paperHeight - 2 * kListMargin - 2 * kListStep) / kListStep));
+  const auto perPage =
+      static_cast<std::size_t>(std::max(1.0, (sheet.paperHeight - 2 * kListMargin - 2 * kListStep) / kListStep));
   std::size_t at = 0;
   int pages = 0;
   do {
@@ -94,7 +94,8 @@ bool FindJobFonts(JobFonts& fonts, std::string& error) {
   const std::string family = "DejaVu Sans";
   fonts.regular = render::FindFont({family, "sans-serif", "fonts-dejavu-core"}, note, error);
   if (fonts.regular) fonts.bold = render::FindFont({family, "sans-serif", "fonts-dejavu-core", true}, note, error);
-  if (fonts.bold) fonts.italic = render::FindFont({family, "sans-serif", "fonts-dejavu-core", false, true}, note, error);
+  if (fonts.bold)
+    fonts.italic = render::FindFont({family, "sans-serif", "fonts-dejavu-core", false, true}, note, error);
   return fonts.italic != nullptr;
 }
 
@@ -107,10 +108,12 @@ int LayJobLabels(const SheetTemplate& sheet, const host::LabelJob& job, int firs
   options.first = first;
   options.calibration = calibration;
   const std::vector<SheetLabel> labels = SheetLabelsOf(job);
-  LaySheets(sheet, labels, options, measure, [](const std::string&) {}, [&](const SheetPage& page) {
-    onPage(page);
-    return true;
-  });
+  LaySheets(
+      sheet, labels, options, measure, [](const std::string&) {},
+      [&](const SheetPage& page) {
+        onPage(page);
+        return true;
+      });
   const auto used = static_cast<long>(first - 1) + static_cast<long>(labels.size());
   return static_cast<int>(used % perSheet) + 1;
 }

@@ -59,7 +59,7 @@ int ReportPorts() {
   host::DosFiles files(error ? std::string(".") : here.string());
   const host::PortBindings bindings = host::LoadPortBindings();
   std::fputs(host::PortsReport(bindings, host::SetupPortName(files), files, kSheetTemplates).c_str(), stdout);
-  return bindings.HasFaults() ? 1 : 0;
+  return bindings.HasFaults() || host::SheetPrintersMissing(bindings, kSheetTemplates) ? 1 : 0;
 }
 
 // Where to go next after a start without SETUP.DAT, once the terminal is

@@ -95,6 +95,17 @@ std::string PortsReport(const PortBindings& bindings, const std::optional<std::s
   return report;
 }
 
+bool SheetPrintersMissing(const PortBindings& bindings, const SheetTemplateText& templates) {
+  for (const auto& [port, binding] : bindings.byPort) {
+    if (!binding.sheets || !binding.problem.empty()) continue;
+    bool found = false;
+    if (!templates) return true;
+    templates(binding, found);
+    if (!found) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> SetupPortName(DosFiles& files) {
   auto file = files.OpenText("SETUP.DAT");
   if (!file) return std::nullopt;

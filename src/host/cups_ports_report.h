@@ -22,6 +22,10 @@ using SheetTemplateText = std::function<std::string(const PortBindingLine& bindi
 std::string PortsReport(const PortBindings& bindings, const std::optional<std::string>& setupPort, DosFiles& files,
                         const SheetTemplateText& templates = {});
 
+// Whether a sound line binds a sheet printer that cannot be made: its
+// template is not found, or there are no `templates` (no sheets in this build).
+bool SheetPrintersMissing(const PortBindings& bindings, const SheetTemplateText& templates);
+
 // The first line of SETUP.DAT in `files`' directory, as the label program
 // reads it (five characters at most); nothing when the file is missing.
 std::optional<std::string> SetupPortName(DosFiles& files);

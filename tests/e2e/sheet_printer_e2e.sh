@@ -90,6 +90,15 @@ out=$(cd "$work/report" && "$pronset4" --ports) || fail "--ports failed: $out"
 grep -qxF "PRINT (SETUP.DAT): sheets of Avery L7160 (A4, 21 labels), PDF file $work/report/labels.pdf ($ports line 1)" \
   <<<"$out" || fail "--ports said: $out"
 
+printf 'PRINT = sheets:NoSuchSheet file:labels.pdf\n' >"$ports"
+set +e
+out=$(cd "$work/report" && "$pronset4" --ports)
+rc=$?
+set -e
+[ "$rc" = 1 ] || fail "--ports exited $rc for an unknown template, expected 1"
+grep -q "^PRINT (SETUP.DAT): nothing: unknown template 'NoSuchSheet'" <<<"$out" || fail "--ports said: $out"
+printf 'PRINT = sheets:L7160 file:labels.pdf\n' >"$ports"
+
 start_in "$work/file"
 print_current
 pdf="$work/file/labels.pdf"

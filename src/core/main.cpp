@@ -11,12 +11,25 @@
 #include "host/cups_ports_report.h"
 #include "host/process.h"
 #include "host/terminal_host.h"
+#ifdef PRONSET_SHEETS
+#include "sheets/sheet_printer_port.h"
+#endif
 
 #ifndef PRONSET_DEMO_DIR
 #error "the build gives PRONSET_DEMO_DIR, the installed demo's folder"
 #endif
 
 namespace {
+
+#ifdef PRONSET_SHEETS
+// Ports bound to sheet printers lay their jobs onto label sheets.
+const host::SheetPrinterMaker kSheetPrinters = sheets::MakeSheetPrinter;
+const host::SheetTemplateText kSheetTemplates = sheets::SheetPrinterTemplateText;
+#else
+// Built without the render library: ports bound to sheet printers go nowhere.
+const host::SheetPrinterMaker kSheetPrinters;
+const host::SheetTemplateText kSheetTemplates;
+#endif
 
 constexpr host::ProgramInfo kInfo{
     "The label program: address labels kept as small text files, printed on Epson ESC/P printers.",
@@ -27,8 +40,8 @@ constexpr host::ProgramInfo kInfo{
     "bottom line: press the letter before a bracket, or click it. Esc leaves a menu; at the main\n"
     "menu it asks whether to end the program.\n"
     "\n"
-    "--ports prints what each port name resolves to (a device, a plain file, or a CUPS queue\n"
-    "bound in the ports file, with its state) and exits; see pronset4-ports(5).\n"
+    "--ports prints what each port name resolves to (a device, a plain file, a CUPS queue or a\n"
+    "sheet printer bound in the ports file, with its state) and exits; see pronset4-ports(5).\n"
     "\n"
     "Exit status: 0 when ended from the main menu; 1 when SETUP.DAT is missing, when standard\n"
     "input or output is not a terminal, for an unknown TERM or one that cannot place the cursor,\n"
@@ -43,8 +56,8 @@ int ReportPorts() {
   const std::filesystem::path here = std::filesystem::current_path(error);
   host::DosFiles files(error ? std::string(".") : here.string());
   const host::PortBindings bindings = host::LoadPortBindings();
-  std::fputs(host::PortsReport(bindings, host::SetupPortName(files), files).c_str(), stdout);
-  return bindings.HasFaults() ? 1 : 0;
+  std::fputs(host::PortsReport(bindings, host::SetupPortName(files), files, kSheetTemplates).c_str(), stdout);
+  return bindings.HasFaults() || host::SheetPrintersMissing(bindings, kSheetTemplates) ? 1 : 0;
 }
 
 // Where to go next after a start without SETUP.DAT, once the terminal is
@@ -69,7 +82,7 @@ int main(int argc, char** argv) {
   int terminatingSignal = 0;
   bool quitAtNotice = false;  // ended at the small-terminal notice: exit code 1
   try {
-    host::TerminalHost terminal;
+    host::TerminalHost terminal(kSheetPrinters);
     try {
       terminal.WaitUntilLargeEnough();
       exitCode = pronset::RunPronset4(terminal.GetHost());

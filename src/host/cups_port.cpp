@@ -22,15 +22,9 @@ void CupsPort::Open(const std::string& portName) {
   failed_ = false;
 }
 
-std::uint8_t CupsPort::ReadyStatus() const {
-  return StatusSourceFor(portName_).service == StatusService::Communications
-             ? static_cast<std::uint8_t>(kLineDataReady | kLineHoldingEmpty | kLineShiftEmpty)
-             : static_cast<std::uint8_t>(kPrinterNotBusy | kPrinterSelected);
-}
+std::uint8_t CupsPort::ReadyStatus() const { return ReadyStatusFor(portName_); }
 
-std::uint8_t CupsPort::TimeOutStatus() const {
-  return StatusSourceFor(portName_).service == StatusService::Communications ? kLineTimeOut : kPrinterTimeOut;
-}
+std::uint8_t CupsPort::TimeOutStatus() const { return TimeOutStatusFor(portName_); }
 
 void CupsPort::Abandon(const std::string& problem) {
   job_.Cancel();

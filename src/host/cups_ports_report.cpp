@@ -55,18 +55,32 @@ std::string UnboundText(const std::string& port, DosFiles& files) {
   return "nothing: the name of a path or of one of the program's own files";
 }
 
+// A sheet printer: its template, then its queue or its PDF file.
+std::string SheetsText(const PortBindingLine& binding, DosFiles& files, const SheetTemplateText& templates) {
+  if (!templates) return "nothing: this build of pronset4 lays no label sheets";
+  bool found = false;
+  const std::string sheet = templates(binding, found);
+  if (!found) return "nothing: " + sheet;
+  const SheetPrinterBinding& sheets = *binding.sheets;
+  std::string text = "sheets of " + sheet + (sheets.continueSheets ? ", each job from the last free label" : "");
+  if (!sheets.file.empty()) return text + ", PDF file " + files.Directory() + "/" + sheets.file;
+  return text + ", PDF to " + QueueText(binding);
+}
+
 std::string PortLine(const std::string& port, const PortBindings& bindings, const std::string& setupPort,
-                     DosFiles& files) {
+                     DosFiles& files, const SheetTemplateText& templates) {
   std::string line = Cp437ToUtf8(port) + (port == setupPort ? " (SETUP.DAT)" : "") + ": ";
   const PortBindingLine* binding = bindings.Find(port);
   if (binding == nullptr) return line + UnboundText(port, files);
   if (!binding->problem.empty()) return line + "nothing: " + binding->problem + " (" + Place(binding->place) + ")";
-  return line + QueueText(*binding) + " (" + Place(binding->place) + ")";
+  const std::string target = binding->sheets ? SheetsText(*binding, files, templates) : QueueText(*binding);
+  return line + target + " (" + Place(binding->place) + ")";
 }
 
 }  // namespace
 
-std::string PortsReport(const PortBindings& bindings, const std::optional<std::string>& setupPort, DosFiles& files) {
+std::string PortsReport(const PortBindings& bindings, const std::optional<std::string>& setupPort, DosFiles& files,
+                        const SheetTemplateText& templates) {
   std::set<std::string> ports;
   for (const auto& [port, binding] : bindings.byPort) ports.insert(port);
   if (setupPort) ports.insert(*setupPort);
@@ -74,9 +88,21 @@ std::string PortsReport(const PortBindings& bindings, const std::optional<std::s
   for (const std::string& file : bindings.filesRead) report += "ports file: " + file + "\n";
   if (bindings.filesRead.empty()) report += "ports file: none\n";
   if (!setupPort) report += "SETUP.DAT: missing from " + files.Directory() + "\n";
-  for (const std::string& port : ports) report += PortLine(port, bindings, setupPort.value_or(""), files) + "\n";
+  for (const std::string& port : ports)
+    report += PortLine(port, bindings, setupPort.value_or(""), files, templates) + "\n";
   for (const PortsFileFault& fault : bindings.faults) report += Place(fault.place) + ": " + fault.problem + "\n";
   return report;
+}
+
+bool SheetPrintersMissing(const PortBindings& bindings, const SheetTemplateText& templates) {
+  for (const auto& [port, binding] : bindings.byPort) {
+    if (!binding.sheets || !binding.problem.empty()) continue;
+    bool found = false;
+    if (!templates) return true;
+    templates(binding, found);
+    if (!found) return true;
+  }
+  return false;
 }
 
 std::optional<std::string> SetupPortName(DosFiles& files) {

@@ -1,9 +1,12 @@
 #include "host/ports_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "host/output_target.h"
 
 namespace host {
 
@@ -11,6 +14,9 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kCupsScheme = "cups:";
+constexpr std::string_view kSheetsScheme = "sheets:";
+constexpr std::string_view kFileScheme = "file:";
+constexpr std::string_view kContinueWord = "continue";
 // CUPS takes any printable character in a queue name but these, and at
 // most 127 bytes.
 constexpr std::string_view kNotInQueueNames = " \t/\\'\"#";
@@ -39,11 +45,61 @@ std::string QueueNameProblem(std::string_view queue) {
   return {};
 }
 
+// The words of a value, split at blanks.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  while (!(text = Trimmed(text)).empty()) {
+    const auto end = std::min(text.find_first_of(kBlanks), text.size());
+    words.push_back(text.substr(0, end));
+    text = text.substr(end);
+  }
+  return words;
+}
+
+// Why a PDF file's name cannot be one, or empty when it can: a name in the
+// working directory, never one of the label program's own files.
+std::string PdfFileProblem(std::string_view file) {
+  if (file.empty()) return "file: needs a file name";
+  if (file.find('/') != std::string_view::npos || file == "." || file == ".." || HasControlCharacter(file)) {
+    return "the file \"" + std::string(file) + "\" is not a name in the working directory";
+  }
+  if (IsProgramFileName(file)) return "the file \"" + std::string(file) + "\" is one of the program's own";
+  return {};
+}
+
+// Reads "sheets:TEMPLATE cups:QUEUE|file:NAME [continue]" into `binding`.
+void ReadSheetsValue(std::string_view value, PortBindingLine& binding) {
+  const std::vector<std::string_view> words = Words(value);
+  SheetPrinterBinding sheets;
+  sheets.templateName = std::string(words[0].substr(kSheetsScheme.size()));
+  const bool continued = words.size() == 3 && words[2] == kContinueWord;
+  if (sheets.templateName.empty() || words.size() < 2 || words.size() > 3 || (words.size() == 3 && !continued)) {
+    binding.problem =
+        "\"" + std::string(value) + "\" is not sheets:TEMPLATE cups:QUEUE or file:NAME, then continue or nothing";
+    return;
+  }
+  sheets.continueSheets = continued;
+  if (words[1].starts_with(kCupsScheme)) {
+    binding.queue = std::string(words[1].substr(kCupsScheme.size()));
+    binding.problem = QueueNameProblem(binding.queue);
+  } else if (words[1].starts_with(kFileScheme)) {
+    sheets.file = std::string(words[1].substr(kFileScheme.size()));
+    binding.problem = PdfFileProblem(sheets.file);
+  } else {
+    binding.problem = "\"" + std::string(words[1]) + "\" is not cups:QUEUE or file:NAME";
+  }
+  binding.sheets = std::move(sheets);
+}
+
 // The binding a "NAME = VALUE" line gives, its problem set when VALUE is no queue.
 PortBindingLine BindingOf(std::string_view port, std::string_view value, const PortsFilePlace& place) {
-  PortBindingLine binding{std::string(port), {}, {}, place};
+  PortBindingLine binding{std::string(port), {}, {}, {}, place};
+  if (value.starts_with(kSheetsScheme)) {
+    ReadSheetsValue(value, binding);
+    return binding;
+  }
   if (!value.starts_with(kCupsScheme)) {
-    binding.problem = "\"" + std::string(value) + "\" is not cups:QUEUE or cups:";
+    binding.problem = "\"" + std::string(value) + "\" is not cups:QUEUE, cups: or sheets:TEMPLATE ...";
     return binding;
   }
   binding.queue = std::string(value.substr(kCupsScheme.size()));
@@ -78,6 +134,15 @@ PortsFileLines ParsePortsFile(std::string_view text, const std::string& file) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   }
   return lines;
+}
+
+std::string BindingValue(const PortBindingLine& binding) {
+  const std::string queue = std::string(kCupsScheme) + binding.queue;
+  if (!binding.sheets) return queue;
+  const SheetPrinterBinding& sheets = *binding.sheets;
+  std::string value = std::string(kSheetsScheme) + sheets.templateName + " ";
+  value += sheets.file.empty() ? queue : std::string(kFileScheme) + sheets.file;
+  return sheets.continueSheets ? value + " " + std::string(kContinueWord) : value;
 }
 
 const PortBindingLine* PortBindings::Find(const std::string& port) const {

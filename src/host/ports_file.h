@@ -1,7 +1,10 @@
 #pragma once
 // The ports file: which port names of the label program go to a CUPS
-// queue. Lines such as "LPT1 = cups:Epson_LX-350" ("cups:" alone is the
-// default queue); "#" starts a comment, blank lines are skipped. The
+// queue, and which to a sheet printer. Lines such as
+//   LPT1 = cups:Epson_LX-350                  ("cups:" alone is the default queue)
+//   LPT2 = sheets:L7160 cups:Office_Laser     (labels laid on a template, sent as PDF)
+//   LPT3 = sheets:5160 file:labels.pdf continue
+// "#" starts a comment, blank lines are skipped. The
 // user's file ($XDG_CONFIG_HOME/pronset4/ports, else ~/.config/...) and
 // the machine's (/etc/pronset4/ports) are both read; for a name bound in
 // both, the user's line wins.
@@ -19,13 +22,26 @@ struct PortsFilePlace {
   int line = 0;
 };
 
+// A port that lays its print jobs onto label sheets: the template, and
+// where the PDF goes (a CUPS queue, or a file of the working directory).
+struct SheetPrinterBinding {
+  std::string templateName;     // as written after "sheets:", looked up as pronset4-sheets does
+  std::string file;             // the PDF file's name; empty when the PDF goes to the queue
+  bool continueSheets = false;  // the next job starts on the next free label of the last sheet
+};
+
 // What one port name is bound to.
 struct PortBindingLine {
-  std::string port;     // as written, compared exactly with the settings' port name
-  std::string queue;    // the CUPS queue; empty for the default queue
-  std::string problem;  // why the line binds nothing usable; empty when it is sound
+  std::string port;                           // as written, compared exactly with the settings' port name
+  std::string queue;                          // the CUPS queue; empty for the default queue
+  std::optional<SheetPrinterBinding> sheets;  // set when the port lays labels on sheets
+  std::string problem;                        // why the line binds nothing usable; empty when it is sound
   PortsFilePlace place;
 };
+
+// The value of a sound binding as a ports file writes it ("cups:Office",
+// "sheets:L7160 file:labels.pdf continue").
+std::string BindingValue(const PortBindingLine& binding);
 
 // A line that names no port at all, kept so it can be reported.
 struct PortsFileFault {

@@ -9,4 +9,14 @@ StatusSource StatusSourceFor(std::string_view portName) {
   return {StatusService::Printer, 0};
 }
 
+std::uint8_t ReadyStatusFor(std::string_view portName) {
+  return StatusSourceFor(portName).service == StatusService::Communications
+             ? static_cast<std::uint8_t>(kLineDataReady | kLineHoldingEmpty | kLineShiftEmpty)
+             : static_cast<std::uint8_t>(kPrinterNotBusy | kPrinterSelected);
+}
+
+std::uint8_t TimeOutStatusFor(std::string_view portName) {
+  return StatusSourceFor(portName).service == StatusService::Communications ? kLineTimeOut : kPrinterTimeOut;
+}
+
 }  // namespace host

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/label_job.h"
+
 namespace host {
 
 // Which BIOS service reads a port's status: interrupt 17h, function 02h
@@ -21,6 +23,11 @@ struct StatusSource {
 // "COM2" communications units 0 and 1, and any other name is printer unit
 // 0. Names are compared exactly.
 StatusSource StatusSourceFor(std::string_view portName);
+
+// The status a port of that name reads when it is ready, and when it has
+// timed out, in the layout of its BIOS service.
+std::uint8_t ReadyStatusFor(std::string_view portName);
+std::uint8_t TimeOutStatusFor(std::string_view portName);
 
 // Bits of the interrupt 17h printer status.
 constexpr std::uint8_t kPrinterTimeOut = 0x01;
@@ -62,6 +69,13 @@ class PrinterPort {
   // The job's last byte has been written. A port that failed to hand the
   // job on reads as time-out at its next status reading.
   virtual void EndJob() { Flush(); }
+  // Whether the port lays each print job out itself (onto label sheets):
+  // it then takes the job whole through TakeLabelJob and ignores the bytes.
+  virtual bool TakesLabelJobs() const { return false; }
+  // The job that has just ended, whole, handed on before the printer check
+  // that ends it; a job that could not be handed on reads as time-out at
+  // that check.
+  virtual void TakeLabelJob(const LabelJob& job) { (void)job; }
 };
 
 }  // namespace host

@@ -153,8 +153,9 @@ void SleepPlain(int ms) {
 }  // namespace
 
 struct TerminalHost::Impl {
-  explicit Impl(TerminalHost& self)
-      : files("."), printer(files, LoadPortBindings()), host{console, self, self, self, self, files, printer} {}
+  Impl(TerminalHost& self, SheetPrinterMaker sheetPrinters)
+      : files("."), printer(files, LoadPortBindings(), std::move(sheetPrinters)), host{console, self,  self,   self,
+                                                                                       self,    files, printer} {}
 
   void Start();
   void InstallSignals();
@@ -579,9 +580,9 @@ bool TerminalHost::Impl::SpeakerSend(int hz) {
   return false;
 }
 
-TerminalHost::TerminalHost() {
+TerminalHost::TerminalHost(SheetPrinterMaker sheetPrinters) {
   if (g_instance) throw std::logic_error("only one terminal host at a time");
-  impl_ = std::make_unique<Impl>(*this);
+  impl_ = std::make_unique<Impl>(*this, std::move(sheetPrinters));
   impl_->Start();
   g_instance = true;
 }

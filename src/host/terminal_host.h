@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "host/clock.h"
+#include "host/cups_routed_port.h"
 #include "host/host.h"
 #include "host/keyboard.h"
 #include "host/mouse.h"
@@ -36,8 +37,9 @@ struct QuitAtNotice {};
 class TerminalHost final : public Keyboard, public Mouse, public Clock, public Speaker {
  public:
   // Starts curses and installs the signal handlers; throws
-  // std::runtime_error when the terminal cannot be used.
-  TerminalHost();
+  // std::runtime_error when the terminal cannot be used. Ports bound to
+  // sheet printers are made by `sheetPrinters` (none: they go nowhere).
+  explicit TerminalHost(SheetPrinterMaker sheetPrinters = {});
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;

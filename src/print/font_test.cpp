@@ -4,6 +4,7 @@
 #include "model/escp.h"
 #include "model/fonts.h"
 #include "model/print_job.h"
+#include "model/sheet_job.h"
 #include "print/printer_channel.h"
 #include "screen/colours.h"
 #include "screen/message_line.h"
@@ -45,6 +46,7 @@ void RunFontTest(Program& p) {
     WriteToPrinter(p, FontTestHeadingBytes());
     CheckPrinter(p);
     WriteToPrinter(p, FontTestSampleBytes());
+    if (PrinterTakesLabelJobs(p)) HandJobToSheetPrinter(p, SheetJobOfFontTest());
     CheckPrinter(p);
     WriteLineToPrinter(p);
     EndPrinterJob(p);

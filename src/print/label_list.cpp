@@ -2,6 +2,7 @@
 // line, in pages of 55 lines between a header and a footer.
 #include "desktop/desktop.h"
 #include "model/print_job.h"
+#include "model/sheet_job.h"
 #include "print/job_prompts.h"
 #include "print/label_run.h"
 #include "print/print_jobs.h"
@@ -38,15 +39,18 @@ void ShowListPrinting(Program& p) {
 }
 
 // The names from entry 1 (the empty one, printed after the header) until
-// the last or until a key is waiting.
-void PrintNames(Program& p, const PrintJobPlan& plan) {
+// the last or until a key is waiting; returns how many entries printed.
+std::size_t PrintNames(Program& p, const PrintJobPlan& plan) {
   WriteToPrinter(p, ListStartBytes());
-  for (std::size_t at = 0; at < plan.Labels.size(); ++at) {
+  std::size_t at = 0;
+  while (at < plan.Labels.size()) {
     WriteToPrinter(p, ListEntryBytes(plan, at));
-    if (at + 1 < plan.Labels.size()) ShowPrintingLabel(p, plan.Labels[at + 1].Name);
+    ++at;
+    if (at < plan.Labels.size()) ShowPrintingLabel(p, plan.Labels[at].Name);
     if (p.host.keyboard.KeyPressed()) break;
   }
   WriteToPrinter(p, ListEndBytes());
+  return at;
 }
 
 }  // namespace
@@ -58,7 +62,8 @@ void PrintLabelList(Program& p) {
   CheckPrinter(p);
   SendListFont(p, plan);
   ShowListPrinting(p);
-  PrintNames(p, plan);
+  const std::size_t listed = PrintNames(p, plan);
+  if (PrinterTakesLabelJobs(p)) HandJobToSheetPrinter(p, SheetJobOfList(plan, listed));
   CheckPrinter(p);
   WriteLineToPrinter(p);
   EndPrinterJob(p);

@@ -1,6 +1,7 @@
 #include "print/label_print.h"
 
 #include "model/print_job.h"
+#include "model/sheet_job.h"
 #include "print/job_prompts.h"
 #include "print/printer_channel.h"
 #include "screen/message_line.h"
@@ -33,6 +34,7 @@ void PrintCurrentLabel(Program& p) {
   CheckPrinter(p);
   for (int row = 0; row < CurrentLabelRowCount(plan); ++row) WriteToPrinter(p, CurrentLabelRowBytes(plan, row));
   if (plan.TwoAcross) ExtendForTwoAcross(p.CurrentLabel, plan.FontIndex);
+  if (PrinterTakesLabelJobs(p)) HandJobToSheetPrinter(p, SheetJobOfCurrentLabel(plan));
   CheckPrinter(p);
   EndPrinterJob(p);
   ActivateWindow(p, p.Windows.LabelWindow);

@@ -1,8 +1,12 @@
 #include "print/label_run.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "desktop/desktop.h"
+#include "model/sheet_job.h"
 #include "panels/panels.h"
 #include "print/printer_channel.h"
 #include "screen/windows.h"
@@ -37,7 +41,8 @@ void ShowPrintingLabel(Program& p, const std::string& name) {
   console.Write("Printing Label:  " + name);
 }
 
-void PrintLabelRun(Program& p, const PrintJobPlan& plan) {
+std::size_t PrintLabelRun(Program& p, const PrintJobPlan& plan) {
+  std::size_t printed = 0;
   RowCursor cursor;
   while (const std::optional<PrintRow> next = NextRow(plan, cursor)) {
     const PrintRow& row = *next;
@@ -47,11 +52,17 @@ void PrintLabelRun(Program& p, const PrintJobPlan& plan) {
     }
     ShowRowNames(p, plan, row);
     WriteToPrinter(p, RowBytes(plan, row));
-    if (p.host.keyboard.KeyPressed()) return;
+    ++printed;
+    if (p.host.keyboard.KeyPressed()) break;
   }
+  return printed;
 }
 
-void EndLabelJob(Program& p) {
+void EndLabelJob(Program& p, const PrintJobPlan& plan, std::size_t rowsPrinted) {
+  if (PrinterTakesLabelJobs(p)) {
+    const std::vector<PrintRow> rows = PlanRows(plan);
+    HandJobToSheetPrinter(p, SheetJobOfRun(plan, std::span(rows).first(std::min(rowsPrinted, rows.size()))));
+  }
   const bool ready = PrinterCheckPassed(p);
   EndPrinterJob(p);
   RestoreDisplayedLabel(p);

@@ -11,14 +11,16 @@ namespace pronset {
 // "Printing Label:  " and the name on row 10 of the list window.
 void ShowPrintingLabel(Program& p, const std::string& name);
 
-// Prints the plan's rows, showing each name as its row is printed. A key
-// waiting after a row ends the whole run and is left waiting.
-void PrintLabelRun(Program& p, const PrintJobPlan& plan);
+// Prints the plan's rows, showing each name as its row is printed, and
+// returns how many were printed. A key waiting after a row ends the whole
+// run and is left waiting.
+std::size_t PrintLabelRun(Program& p, const PrintJobPlan& plan);
 
-// The printer check after a run, the label on display read back from its
+// The printer check after a run (a sheet printer takes the labels of the
+// rows printed just before it), the label on display read back from its
 // file (also when the check fails: edits not saved before the job are
 // lost, as its question said), the desktop redrawn, the main menu.
 // Leaves: always: to the main menu.
-[[noreturn]] void EndLabelJob(Program& p);
+[[noreturn]] void EndLabelJob(Program& p, const PrintJobPlan& plan, std::size_t rowsPrinted);
 
 }  // namespace pronset

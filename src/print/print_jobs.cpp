@@ -133,8 +133,8 @@ void PrintAllLabels(Program& p) {
   p.host.console.WriteLine("                           Printing All Labels");
   ShowMouse(p);
   ShowStopHint(p);
-  PrintLabelRun(p, plan);
-  EndLabelJob(p);
+  const std::size_t rowsPrinted = PrintLabelRun(p, plan);
+  EndLabelJob(p, plan, rowsPrinted);
 }
 
 void PrintLabelRange(Program& p) {
@@ -151,8 +151,8 @@ void PrintLabelRange(Program& p) {
   BeginPrinterJob(p, plan.Title);
   CheckPrinter(p);
   ShowStopHint(p);
-  PrintLabelRun(p, plan);
-  EndLabelJob(p);
+  const std::size_t rowsPrinted = PrintLabelRun(p, plan);
+  EndLabelJob(p, plan, rowsPrinted);
 }
 
 }  // namespace pronset

@@ -46,6 +46,10 @@ void CheckPrinter(Program& p) {
 
 void FlushPrinter(Program& p) { p.host.printer.Flush(); }
 
+bool PrinterTakesLabelJobs(Program& p) { return p.host.printer.TakesLabelJobs(); }
+
+void HandJobToSheetPrinter(Program& p, const host::LabelJob& job) { p.host.printer.TakeLabelJob(job); }
+
 void BeginPrinterJob(Program& p, const std::string& job) { p.host.printer.BeginJob("pronset4: " + job); }
 
 void EndPrinterJob(Program& p) { p.host.printer.EndJob(); }

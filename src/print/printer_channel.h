@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/label_job.h"
 #include "state/program.h"
 
 namespace pronset {
@@ -33,6 +34,12 @@ void CheckPrinter(Program& p);
 // The same check for a job that has one more thing to do before it goes to
 // the main menu: false, after the message, when the printer is not ready.
 bool PrinterCheckPassed(Program& p);
+
+// Whether the port lays each job onto label sheets itself: it then takes
+// the job whole from HandJobToSheetPrinter, before the check that ends it,
+// and that check tells whether the job went through.
+bool PrinterTakesLabelJobs(Program& p);
+void HandJobToSheetPrinter(Program& p, const host::LabelJob& job);
 
 // Sends on what the port still holds, for bytes written after a job's last check.
 void FlushPrinter(Program& p);

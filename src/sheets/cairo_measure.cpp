@@ -28,25 +28,24 @@ cairo_font_options_t* CairoMeasure::UnhintedOptions() {
   return options;
 }
 
-CairoMeasure::CairoMeasure(cairo_font_face_t* regular, cairo_font_face_t* bold)
-    : regular_(ScaledFont(regular)), bold_(ScaledFont(bold)) {
+CairoMeasure::CairoMeasure(const FaceSet& faces)
+    : fonts_{ScaledFont(faces.regular), ScaledFont(faces.bold), ScaledFont(faces.Of(Face::Italic))} {
   cairo_font_extents_t extents;
-  cairo_scaled_font_extents(regular_, &extents);
+  cairo_scaled_font_extents(fonts_[0], &extents);
   metrics_.ascent = extents.ascent / kMeasureSize;
   metrics_.descent = extents.descent / kMeasureSize;
   metrics_.lineHeight = extents.height / kMeasureSize;
 }
 
 CairoMeasure::~CairoMeasure() {
-  cairo_scaled_font_destroy(regular_);
-  cairo_scaled_font_destroy(bold_);
+  for (cairo_scaled_font_t* font : fonts_) cairo_scaled_font_destroy(font);
 }
 
-double CairoMeasure::Width(std::string_view utf8, bool bold) {
+double CairoMeasure::Width(std::string_view utf8, Face face) {
   if (utf8.empty()) return 0;
   const std::string text(utf8);
   cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(bold ? bold_ : regular_, text.c_str(), &extents);
+  cairo_scaled_font_text_extents(fonts_[static_cast<std::size_t>(face)], text.c_str(), &extents);
   return extents.x_advance / kMeasureSize;
 }
 

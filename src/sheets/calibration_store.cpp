@@ -134,4 +134,9 @@ bool SaveCalibration(const std::string& path, const std::string& name, const Sto
   return file.Commit(error);
 }
 
+Calibration ToCalibration(const StoredCalibration& stored) {
+  return {stored.offsetXMm * kPointsPerMm, stored.offsetYMm * kPointsPerMm, stored.scaleXPercent / 100,
+          stored.scaleYPercent / 100};
+}
+
 }  // namespace sheets

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "sheets/sheet_layout.h"
+
 namespace sheets {
 
 struct StoredCalibration {
@@ -19,6 +21,9 @@ struct StoredCalibration {
 };
 
 using Calibrations = std::map<std::string, StoredCalibration>;
+
+// The correction a stored calibration makes, in points and factors.
+Calibration ToCalibration(const StoredCalibration& stored);
 
 // $XDG_CONFIG_HOME/pronset4/sheets.conf, else ~/.config/pronset4/sheets.conf;
 // empty when neither variable is set.

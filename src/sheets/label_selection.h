@@ -7,6 +7,7 @@
 
 #include "host/dos_files.h"
 #include "labelfile/name_range.h"
+#include "sheets/text_fit.h"
 
 namespace sheets {
 
@@ -15,6 +16,7 @@ namespace sheets {
 struct SheetLabel {
   std::string name;
   std::vector<std::string> lines;
+  std::optional<TextStyle> style = std::nullopt;  // its own look, else the run's
 };
 
 struct LabelChoice {

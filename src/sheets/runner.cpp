@@ -42,21 +42,6 @@ Catalog ReadCatalog(const Options& o, const Messages& messages) {
   return catalog;
 }
 
-// The template named by -t, or why there is none.
-const SheetTemplate* ChosenTemplate(const Catalog& catalog, const std::string& name, std::string& error) {
-  const Lookup lookup = FindTemplate(catalog, name);
-  if (lookup.found != nullptr) {
-    if (lookup.found->shape == LabelShape::Rectangle) return lookup.found;
-    error = lookup.found->Name() + ": only rectangular labels are supported";
-    return nullptr;
-  }
-  const auto& offered = lookup.brands.empty() ? lookup.closest : lookup.brands;
-  error =
-      lookup.brands.empty() ? "unknown template '" + name + "'" : "template '" + name + "' is made by several brands";
-  for (std::size_t i = 0; i < offered.size(); ++i) error += (i == 0 ? "; try: " : ", ") + offered[i]->Name();
-  return nullptr;
-}
-
 // The command line's offset and scale over a stored calibration.
 StoredCalibration WithCommandLine(StoredCalibration base, const Options& o) {
   if (o.offsetMm) std::tie(base.offsetXMm, base.offsetYMm) = *o.offsetMm;
@@ -87,8 +72,7 @@ bool ChosenCalibration(const Options& o, const Messages& messages, Calibration& 
     }
   }
   chosen = WithCommandLine(chosen, o);
-  calibration = {chosen.offsetXMm * kPointsPerMm, chosen.offsetYMm * kPointsPerMm, chosen.scaleXPercent / 100,
-                 chosen.scaleYPercent / 100};
+  calibration = ToCalibration(chosen);
   return true;
 }
 
@@ -162,10 +146,13 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
   layout.copies = o.copies;
   layout.outline = o.outline;
   layout.edgeMargin = o.edgeMarginMm * kPointsPerMm;
-  layout.style = {o.size, o.align, o.boldFirst};
+  layout.style.largestSize = o.size;
+  layout.style.align = o.align;
+  layout.style.firstFace = o.boldFirst ? Face::Bold : Face::Regular;
   layout.calibration = calibration;
-  CairoMeasure measure(fonts.regular.get(), fonts.bold.get());
-  SheetDrawer drawer(fonts.regular.get(), fonts.bold.get());
+  const FaceSet faces{fonts.regular.get(), fonts.bold.get()};
+  CairoMeasure measure(faces);
+  SheetDrawer drawer(faces);
   return WritePages(o, messages, [&](PageOutputs& outputs, std::string& error) {
     bool failed = false;
     const Warn warn = [&](const std::string& line) { messages.Line(line); };
@@ -182,7 +169,7 @@ int LabelsRun(const Options& o, const SheetTemplate& sheet, const Calibration& c
 
 int CalibrationRun(const Options& o, const SheetTemplate& sheet, const Calibration& calibration, Fonts& fonts,
                    const Messages& messages, const PageWatch& watch) {
-  SheetDrawer drawer(fonts.regular.get(), fonts.bold.get());
+  SheetDrawer drawer({fonts.regular.get(), fonts.bold.get()});
   return WritePages(o, messages, [&](PageOutputs& outputs, std::string& error) {
     const bool done = outputs.AddPage(
         1, sheet.paperWidth, sheet.paperHeight, [&](cairo_t* cr) { drawer.DrawCalibration(cr, sheet, calibration); },

@@ -35,21 +35,20 @@ double TickLength(int mm) { return (mm % 10 == 0 ? 3 : mm % 5 == 0 ? 2 : 1) * kP
 
 }  // namespace
 
-SheetDrawer::SheetDrawer(cairo_font_face_t* regular, cairo_font_face_t* bold)
-    : regular_(regular), bold_(bold), options_(CairoMeasure::UnhintedOptions()) {}
+SheetDrawer::SheetDrawer(const FaceSet& faces) : faces_(faces), options_(CairoMeasure::UnhintedOptions()) {}
 
 SheetDrawer::~SheetDrawer() {
   for (auto& [key, font] : scaledFonts_) cairo_scaled_font_destroy(font);
   cairo_font_options_destroy(options_);
 }
 
-cairo_scaled_font_t* SheetDrawer::ScaledFont(double size, bool bold) {
-  cairo_scaled_font_t*& font = scaledFonts_[{size, bold}];
+cairo_scaled_font_t* SheetDrawer::ScaledFont(double size, Face face) {
+  cairo_scaled_font_t*& font = scaledFonts_[{size, face}];
   if (font == nullptr) {
     cairo_matrix_t matrix, device;
     cairo_matrix_init_scale(&matrix, size, size);
     cairo_matrix_init_identity(&device);
-    font = cairo_scaled_font_create(bold ? bold_ : regular_, &matrix, &device, options_);
+    font = cairo_scaled_font_create(faces_.Of(face), &matrix, &device, options_);
   }
   return font;
 }
@@ -67,7 +66,7 @@ const SheetDrawer::PreparedLabel& SheetDrawer::Prepare(const PlacedLabel& placed
     int glyphCount = 0, clusterCount = 0;
     cairo_text_cluster_flags_t flags{};
     if (!line.utf8.empty() &&
-        cairo_scaled_font_text_to_glyphs(ScaledFont(placed.text.size, line.bold), 0, 0, line.utf8.data(),
+        cairo_scaled_font_text_to_glyphs(ScaledFont(line.size, line.face), 0, 0, line.utf8.data(),
                                          static_cast<int>(line.utf8.size()), &glyphs, &glyphCount, &clusters,
                                          &clusterCount, &flags) == CAIRO_STATUS_SUCCESS) {
       run.glyphs.assign(glyphs, glyphs + glyphCount);
@@ -75,7 +74,7 @@ const SheetDrawer::PreparedLabel& SheetDrawer::Prepare(const PlacedLabel& placed
     }
     cairo_glyph_free(glyphs);
     cairo_text_cluster_free(clusters);
-    prepared.lines.emplace_back(line.bold, std::move(run));
+    prepared.lines.emplace_back(std::make_pair(line.size, line.face), std::move(run));
   }
   return prepared;
 }
@@ -95,8 +94,8 @@ void SheetDrawer::Outline(cairo_t* cr, const Cell& cell, double round) {
   cairo_close_path(cr);
 }
 
-void SheetDrawer::Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, bool bold) {
-  cairo_set_font_face(cr, bold ? bold_ : regular_);
+void SheetDrawer::Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Face face) {
+  cairo_set_font_face(cr, faces_.Of(face));
   cairo_set_font_size(cr, size);
   cairo_move_to(cr, x, y);
   cairo_show_text(cr, utf8.c_str());
@@ -120,10 +119,10 @@ void SheetDrawer::DrawPage(cairo_t* cr, const SheetTemplate& sheet, const SheetP
   for (const PlacedLabel& placed : page.labels) {
     const PreparedLabel& prepared = Prepare(placed);
     for (std::size_t i = 0; i < prepared.lines.size(); ++i) {
-      const auto& [bold, line] = prepared.lines[i];
+      const auto& [look, line] = prepared.lines[i];
       if (line.glyphs.empty()) continue;
       const SetLine& at = placed.text.lines[i];
-      GlyphRun& run = pageRuns_[{placed.text.size, bold}];
+      GlyphRun& run = pageRuns_[look];
       for (cairo_glyph_t glyph : line.glyphs) {
         glyph.x += at.x;
         glyph.y += at.baseline;
@@ -135,7 +134,7 @@ void SheetDrawer::DrawPage(cairo_t* cr, const SheetTemplate& sheet, const SheetP
   }
   for (const auto& [key, run] : pageRuns_) {
     if (run.glyphs.empty()) continue;
-    cairo_set_font_face(cr, key.second ? bold_ : regular_);
+    cairo_set_font_face(cr, faces_.Of(key.second));
     cairo_set_font_size(cr, key.first);
     cairo_show_text_glyphs(cr, run.utf8.data(), static_cast<int>(run.utf8.size()), run.glyphs.data(),
                            static_cast<int>(run.glyphs.size()), run.clusters.data(),
@@ -162,10 +161,11 @@ void SheetDrawer::Rulers(cairo_t* cr, const SheetTemplate& sheet) {
   }
   cairo_stroke(cr);
   for (int mm = 10; mm <= across; mm += 10) {
-    Text(cr, std::to_string(mm), mm * kPointsPerMm + 0.8, kRulerAt + kRulerNumberSize + 1, kRulerNumberSize, false);
+    Text(cr, std::to_string(mm), mm * kPointsPerMm + 0.8, kRulerAt + kRulerNumberSize + 1, kRulerNumberSize,
+         Face::Regular);
   }
   for (int mm = 10; mm <= down; mm += 10) {
-    Text(cr, std::to_string(mm), kRulerAt + 1.5, mm * kPointsPerMm - 0.8, kRulerNumberSize, false);
+    Text(cr, std::to_string(mm), kRulerAt + 1.5, mm * kPointsPerMm - 0.8, kRulerNumberSize, Face::Regular);
   }
 }
 
@@ -186,15 +186,15 @@ void SheetDrawer::DrawCalibration(cairo_t* cr, const SheetTemplate& sheet, const
   Rulers(cr, sheet);
   const double left = kRulerAt + 6 * kPointsPerMm;
   const double top = kRulerAt + 10 * kPointsPerMm;
-  Text(cr, "Calibration sheet: " + sheet.Name() + " (" + PaperLabel(sheet) + ")", left, top, kNoteSize + 2, true);
+  Text(cr, "Calibration sheet: " + sheet.Name() + " (" + PaperLabel(sheet) + ")", left, top, kNoteSize + 2, Face::Bold);
   Text(cr,
        "Offset " + Millimetres(calibration.offsetX) + ", " + Millimetres(calibration.offsetY) + " mm   Scale " +
            Percent(calibration.scaleX) + ", " + Percent(calibration.scaleY) + " %",
-       left, top + 1.6 * kNoteSize, kNoteSize, false);
+       left, top + 1.6 * kNoteSize, kNoteSize, Face::Regular);
   Text(cr, "Print at 100 %, lay it on a sheet of labels against the light and measure how far the crosses", left,
-       top + 3.2 * kNoteSize, kNoteSize, false);
+       top + 3.2 * kNoteSize, kNoteSize, Face::Regular);
   Text(cr, "miss the labels' centres; then use --offset X,Y (mm, right and down) and --scale X,Y (per cent).", left,
-       top + 4.4 * kNoteSize, kNoteSize, false);
+       top + 4.4 * kNoteSize, kNoteSize, Face::Regular);
 }
 
 }  // namespace sheets

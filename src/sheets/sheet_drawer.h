@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "sheets/cairo_measure.h"
 #include "sheets/sheet_layout.h"
 #include "sheets/sheet_template.h"
 
@@ -17,7 +18,7 @@ namespace sheets {
 
 class SheetDrawer {
  public:
-  SheetDrawer(cairo_font_face_t* regular, cairo_font_face_t* bold);
+  explicit SheetDrawer(const FaceSet& faces);
   ~SheetDrawer();
   SheetDrawer(const SheetDrawer&) = delete;
   SheetDrawer& operator=(const SheetDrawer&) = delete;
@@ -41,22 +42,21 @@ class SheetDrawer {
   // A label's lines as glyphs, each line's from its own start.
   struct PreparedLabel {
     double size = 0;
-    std::vector<std::pair<bool, GlyphRun>> lines;  // bold, glyphs
+    std::vector<std::pair<std::pair<double, Face>, GlyphRun>> lines;  // size and face, glyphs
   };
 
   const PreparedLabel& Prepare(const PlacedLabel& placed);
-  cairo_scaled_font_t* ScaledFont(double size, bool bold);
+  cairo_scaled_font_t* ScaledFont(double size, Face face);
   void Outline(cairo_t* cr, const Cell& cell, double round);
-  void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, bool bold);
+  void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Face face);
   void Rulers(cairo_t* cr, const SheetTemplate& sheet);
 
-  cairo_font_face_t* regular_;
-  cairo_font_face_t* bold_;
+  FaceSet faces_;
   cairo_font_options_t* options_;
   // Each label is turned into glyphs once however often it is placed.
   std::unordered_map<const SheetLabel*, PreparedLabel> prepared_;
-  std::map<std::pair<double, bool>, cairo_scaled_font_t*> scaledFonts_;
-  std::map<std::pair<double, bool>, GlyphRun> pageRuns_;  // one page's text, by size and weight
+  std::map<std::pair<double, Face>, cairo_scaled_font_t*> scaledFonts_;
+  std::map<std::pair<double, Face>, GlyphRun> pageRuns_;  // one page's text, by size and face
 };
 
 }  // namespace sheets

@@ -101,7 +101,7 @@ int LaySheets(const SheetTemplate& sheet, const std::vector<SheetLabel>& labels,
   bool firstSheet = true;
   for (const SheetLabel& label : labels) {
     if (filler.Stopped()) break;
-    const SetBlock text = SetLabelText(sheet, label, origin, options.style, measure);
+    const SetBlock text = SetLabelText(sheet, label, origin, label.style.value_or(options.style), measure);
     if (text.size > 0 && text.size < kSmallestGoodSize) {
       warn(host::Cp437ToUtf8(label.name) + ": text set at " + Points(text.size) + " pt to fit the label");
     }

@@ -189,4 +189,18 @@ std::string ListLine(const SheetTemplate& sheet) {
   return line;
 }
 
+const SheetTemplate* ChosenTemplate(const Catalog& catalog, const std::string& name, std::string& error) {
+  const Lookup lookup = FindTemplate(catalog, name);
+  if (lookup.found != nullptr) {
+    if (lookup.found->shape == LabelShape::Rectangle) return lookup.found;
+    error = lookup.found->Name() + ": only rectangular labels are supported";
+    return nullptr;
+  }
+  const auto& offered = lookup.brands.empty() ? lookup.closest : lookup.brands;
+  error =
+      lookup.brands.empty() ? "unknown template '" + name + "'" : "template '" + name + "' is made by several brands";
+  for (std::size_t i = 0; i < offered.size(); ++i) error += (i == 0 ? "; try: " : ", ") + offered[i]->Name();
+  return nullptr;
+}
+
 }  // namespace sheets

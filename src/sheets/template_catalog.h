@@ -35,6 +35,11 @@ struct Lookup {
 // whatever stands between them ("5160", "avery-5160", "Avery 5160").
 Lookup FindTemplate(const Catalog& catalog, std::string_view name);
 
+// The rectangular template a name finds; null with `error` ("unknown
+// template 'X'; try: ...", "only rectangular labels are supported") when
+// there is none.
+const SheetTemplate* ChosenTemplate(const Catalog& catalog, const std::string& name, std::string& error);
+
 // The templates whose brand, part, description or paper holds `word` (in
 // any case); all of them for an empty word.
 std::vector<const SheetTemplate*> MatchingTemplates(const Catalog& catalog, std::string_view word);

@@ -16,12 +16,15 @@ struct FontMetrics {
   double lineHeight = 1.2;
 };
 
+// The faces of one family that text is set in.
+enum class Face { Regular, Bold, Italic };
+
 class TextMeasure {
  public:
   virtual ~TextMeasure() = default;
-  // The advance of a UTF-8 line set at 1 point, plain or bold; widths grow
-  // in proportion to the size.
-  virtual double Width(std::string_view utf8, bool bold) = 0;
+  // The advance of a UTF-8 line set at 1 point in a face; widths grow in
+  // proportion to the size.
+  virtual double Width(std::string_view utf8, Face face) = 0;
   virtual FontMetrics Metrics() = 0;
 };
 
@@ -30,7 +33,9 @@ enum class Align { Left, Center };
 struct TextStyle {
   double largestSize = 12;  // points
   Align align = Align::Left;
-  bool boldFirst = false;
+  Face face = Face::Regular;       // of every line but the first
+  Face firstFace = Face::Regular;  // of the first line
+  double firstScale = 1;           // the first line's size against the others'
 };
 
 // One line set on the label: where its baseline starts, relative to the
@@ -40,11 +45,12 @@ struct SetLine {
   double x = 0;
   double baseline = 0;
   double width = 0;
-  bool bold = false;
+  Face face = Face::Regular;
+  double size = 0;  // points
 };
 
 struct SetBlock {
-  double size = 0;  // points; 0 when there is no text
+  double size = 0;  // points, of the lines after the first; 0 when there is no text
   std::vector<SetLine> lines;
   double top = 0;  // the block's top and bottom edge below the label's top
   double bottom = 0;

@@ -36,7 +36,7 @@ $out"; }
 expect "ports file: $ports"
 expect "PRINT (SETUP.DAT): CUPS queue \"Labels\", idle, accepting jobs: ready ($ports line 2)"
 expect "LPT2: the default CUPS queue (\"Labels\"), idle, accepting jobs: ready ($ports line 3)"
-expect "COM1: nothing: \"lp0\" is not cups:QUEUE or cups: ($ports line 4)"
+expect "COM1: nothing: \"lp0\" is not cups:QUEUE, cups: or sheets:TEMPLATE ... ($ports line 4)"
 cupsdisable Labels
 out=$(report || true)
 expect "PRINT (SETUP.DAT): CUPS queue \"Labels\", stopped, accepting jobs, paused: not ready ($ports line 2)"

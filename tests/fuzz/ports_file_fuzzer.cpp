@@ -1,6 +1,6 @@
 // The ports file reader over any bytes: every line is a binding, a fault or
 // nothing, counted in order; a sound binding names one word of a port and a
-// queue CUPS can take; and sound bindings written out again read back the
+// queue CUPS can take (or a sheet printer); and sound bindings written out again read back the
 // same.
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!binding.problem.empty()) continue;
     Require(binding.queue.size() <= 127 && binding.queue.find_first_of(" \t/\\'\"#\r\n") == std::string::npos,
             "a sound binding's queue is a name CUPS takes");
-    again += binding.port + " = cups:" + binding.queue + "\n";
+    again += binding.port + " = " + host::BindingValue(binding) + "\n";
   }
   for (const host::PortsFileFault& fault : lines.faults) {
     Require(fault.place.line >= 1 && fault.place.line <= lineCount && !fault.problem.empty(), "a fault has its line");
@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!binding.problem.empty()) continue;
     Require(sound < reread.bindings.size(), "every sound binding reads back");
     const host::PortBindingLine& back = reread.bindings[sound++];
-    Require(back.port == binding.port && back.queue == binding.queue && back.problem.empty(),
+    Require(back.port == binding.port && back.queue == binding.queue && back.problem.empty() &&
+                host::BindingValue(back) == host::BindingValue(binding),
             "a sound binding reads back the same");
   }
   Require(sound == reread.bindings.size(), "nothing more reads back");

@@ -18,8 +18,8 @@ using fuzzing::Require;
 // Every character half a point wide at 1 point.
 class HalfPointMeasure : public sheets::TextMeasure {
  public:
-  double Width(std::string_view utf8, bool bold) override {
-    return static_cast<double>(utf8.size()) * (bold ? 0.6 : 0.5);
+  double Width(std::string_view utf8, sheets::Face face) override {
+    return static_cast<double>(utf8.size()) * (face == sheets::Face::Bold ? 0.6 : 0.5);
   }
   sheets::FontMetrics Metrics() override { return {0.8, 0.2, 1.2}; }
 };

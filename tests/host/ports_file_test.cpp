@@ -58,6 +58,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, PortsFileLine,
                                          LineCase{"two_word_port", "LPT 1 = cups:Office", "", "", false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+struct SheetsCase {
+  const char* name;
+  const char* text;
+  const char* templateName;  // of a sound line
+  const char* queue;
+  const char* file;
+  bool continueSheets;
+  bool sound;
+  friend void PrintTo(const SheetsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PortsFileSheetsLine : public testing::TestWithParam<SheetsCase> {};
+
+TEST_P(PortsFileSheetsLine, BindsASheetPrinterOrNamesTheFault) {
+  const SheetsCase& c = GetParam();
+  const host::PortsFileLines lines = host::ParsePortsFile(c.text, "ports");
+  ASSERT_EQ(lines.bindings.size(), 1u);
+  const host::PortBindingLine& binding = lines.bindings[0];
+  EXPECT_EQ(binding.port, "LPT2");
+  EXPECT_EQ(binding.problem.empty(), c.sound) << binding.problem;
+  if (!c.sound) return;
+  ASSERT_TRUE(binding.sheets.has_value());
+  EXPECT_EQ(binding.sheets->templateName, c.templateName);
+  EXPECT_EQ(binding.queue, c.queue);
+  EXPECT_EQ(binding.sheets->file, c.file);
+  EXPECT_EQ(binding.sheets->continueSheets, c.continueSheets);
+  // Written out again, the value reads back as the same binding.
+  const auto again = host::ParsePortsFile("LPT2 = " + host::BindingValue(binding), "again");
+  ASSERT_EQ(again.bindings.size(), 1u);
+  EXPECT_EQ(host::BindingValue(again.bindings[0]), host::BindingValue(binding));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortsFileSheetsLine,
+    testing::Values(
+        SheetsCase{"to_a_queue", "LPT2 = sheets:L7160 cups:Office_Laser", "L7160", "Office_Laser", "", false, true},
+        SheetsCase{"to_the_default_queue", "LPT2 = sheets:avery-5160 cups:", "avery-5160", "", "", false, true},
+        SheetsCase{"to_a_file", "LPT2 = sheets:5160 file:labels.pdf", "5160", "", "labels.pdf", false, true},
+        SheetsCase{"continued", "LPT2=sheets:5160\tfile:labels.pdf   continue # part-used sheets", "5160", "",
+                   "labels.pdf", true, true},
+        SheetsCase{"no_target", "LPT2 = sheets:L7160", "", "", "", false, false},
+        SheetsCase{"no_template", "LPT2 = sheets: cups:Office", "", "", "", false, false},
+        SheetsCase{"unknown_target", "LPT2 = sheets:L7160 lpr:Office", "", "", "", false, false},
+        SheetsCase{"unknown_last_word", "LPT2 = sheets:L7160 cups:Office again", "", "", "", false, false},
+        SheetsCase{"file_in_another_folder", "LPT2 = sheets:L7160 file:/tmp/labels.pdf", "", "", "", false, false},
+        SheetsCase{"file_without_a_name", "LPT2 = sheets:L7160 file:", "", "", "", false, false},
+        SheetsCase{"file_of_the_program", "LPT2 = sheets:L7160 file:label.dat", "", "", "", false, false},
+        SheetsCase{"queue_with_a_quote", "LPT2 = sheets:L7160 cups:Off'ice", "", "", "", false, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PortsFile, AQueueLineWritesBackAsItWasWritten) {
+  const auto lines = host::ParsePortsFile("LPT1 = cups:Office\nLPT2 = cups:\n", "f");
+  ASSERT_EQ(lines.bindings.size(), 2u);
+  EXPECT_EQ(host::BindingValue(lines.bindings[0]), "cups:Office");
+  EXPECT_EQ(host::BindingValue(lines.bindings[1]), "cups:");
+  EXPECT_FALSE(lines.bindings[0].sheets.has_value());
+}
+
 TEST(PortsFile, SkipsCommentsAndBlankLinesAndCountsEveryLine) {
   const host::PortsFileLines lines =
       host::ParsePortsFile("# ports of this desk\n\n   \nLPT1 = cups:Office\n#LPT2 = cups:Old\nwhat\n", "f");

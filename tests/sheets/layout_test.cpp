@@ -150,10 +150,10 @@ TEST_F(Layout, TextShrinksToTheWidthAndIsCentredInTheHeight) {
 
   const sheets::SheetLabel small{"S.LAB", {"ab"}};
   style.align = sheets::Align::Center;
-  style.boldFirst = true;
+  style.firstFace = sheets::Face::Bold;
   const sheets::SetBlock one = sheets::SetLabelText(sheet, small, cell, style, measure_);
   EXPECT_EQ(one.size, 12) << "no larger than --size";
-  EXPECT_TRUE(one.lines[0].bold);
+  EXPECT_EQ(one.lines[0].face, sheets::Face::Bold);
   EXPECT_NEAR(one.lines[0].width, 2 * FakeMeasure::kBoldAdvance * 12, 1e-9);
   EXPECT_NEAR(one.lines[0].x + one.lines[0].width / 2, cell.x + cell.width / 2, 1e-9);
 }

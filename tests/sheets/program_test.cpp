@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "host/version.h"
+#include "pdf_words.h"
 #include "scratch_folder.h"
 #include "sheets/sheet_layout.h"
 #include "sheets/template_catalog.h"
@@ -24,12 +25,6 @@ struct Result {
   int code = -1;
   std::string out;
   std::string err;
-};
-
-// A word of the PDF as pdftotext -bbox gives it, in points from the page's top left.
-struct Word {
-  int page = 0;
-  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
 
 class Program : public testing::Test {
@@ -52,24 +47,7 @@ class Program : public testing::Test {
   }
 
   // The first word of each text line, by its text.
-  std::map<std::string, Word> WordsOf(const std::string& pdf) const {
-    std::system(("pdftotext -bbox '" + folder_.Path(pdf) + "' '" + folder_.Path(".bbox") + "'").c_str());
-    const std::string html = folder_.Read(".bbox");
-    std::map<std::string, Word> words;
-    const std::regex item(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-    int page = 0;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
-      const std::smatch& m = *it;
-      if (m.str(0) == "<page ") {
-        ++page;
-        continue;
-      }
-      words.emplace(m.str(5),
-                    Word{page, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4))});
-    }
-    return words;
-  }
+  std::map<std::string, Word> WordsOf(const std::string& pdf) const { return PdfWords(folder_, pdf); }
 
   const sheets::SheetTemplate& Sheet(const std::string& name) {
     catalog_ = sheets::LoadCatalog(sheets::GlabelsTemplateFolders());

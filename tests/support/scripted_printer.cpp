@@ -70,4 +70,14 @@ std::uint8_t ScriptedPrinter::Status() {
   return status_[{source.service, source.unit}];
 }
 
+bool ScriptedPrinter::TakesLabelJobs() const {
+  return passTo_ != nullptr ? passTo_->TakesLabelJobs() : takesLabelJobs_;
+}
+
+void ScriptedPrinter::TakeLabelJob(const host::LabelJob& job) {
+  labelJobs_.push_back(job);
+  labelJobReads_.push_back(statusReads_);
+  if (passTo_ != nullptr) passTo_->TakeLabelJob(job);
+}
+
 }  // namespace testing_support

@@ -24,6 +24,8 @@ class ScriptedPrinter final : public host::PrinterPort {
   void FailWrites(bool fail) { failWrites_ = fail; }
   // Off: the bytes are counted, not kept, so a long run needs no memory.
   void KeepBytes(bool keep) { keepBytes_ = keep; }
+  // On: the port takes each job whole, as a sheet printer does.
+  void TakeLabelJobs(bool take) { takesLabelJobs_ = take; }
   // Hands everything on to a real port too (null: none); its status is
   // then the one read.
   void PassTo(host::PrinterPort* port) { passTo_ = port; }
@@ -39,6 +41,9 @@ class ScriptedPrinter final : public host::PrinterPort {
   // The title of each job begun, and how many were ended.
   const std::vector<std::string>& JobTitles() const { return jobTitles_; }
   int JobsEnded() const { return jobsEnded_; }
+  // The jobs handed on whole, and at which status reading each came.
+  const std::vector<host::LabelJob>& LabelJobs() const { return labelJobs_; }
+  const std::vector<int>& LabelJobReads() const { return labelJobReads_; }
 
   void Open(const std::string& portName) override;
   bool Write(std::string_view bytes) override;
@@ -46,6 +51,8 @@ class ScriptedPrinter final : public host::PrinterPort {
   void Flush() override;
   void BeginJob(const std::string& title) override;
   void EndJob() override;
+  bool TakesLabelJobs() const override;
+  void TakeLabelJob(const host::LabelJob& job) override;
 
  private:
   using Unit = std::pair<host::StatusService, int>;
@@ -64,6 +71,9 @@ class ScriptedPrinter final : public host::PrinterPort {
   std::vector<std::string> jobTitles_;
   int jobsEnded_ = 0;
   host::PrinterPort* passTo_ = nullptr;
+  bool takesLabelJobs_ = false;
+  std::vector<host::LabelJob> labelJobs_;
+  std::vector<int> labelJobReads_;
 };
 
 }  // namespace testing_support

@@ -21,6 +21,8 @@ struct ParseCase {
   std::string text;
   char separator;
   Records records;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ParseCsvCases : public testing::TestWithParam<ParseCase> {};
@@ -78,6 +80,8 @@ TEST(ParseCsv, AQuoteOnlyAtTheVeryEndIsUnclosed) {
 struct SeparatorCase {
   std::string firstLines;
   char separator;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << testing::PrintToString(c.firstLines); }
 };
 
 class DetectSeparatorCases : public testing::TestWithParam<SeparatorCase> {};
@@ -109,6 +113,8 @@ TEST(ByteOrderMark, IsDroppedOnlyAtTheStart) {
 struct FieldCase {
   std::string field;
   std::string written;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << testing::PrintToString(c.field); }
 };
 
 class CsvFieldCases : public testing::TestWithParam<FieldCase> {};

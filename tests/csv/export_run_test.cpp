@@ -67,6 +67,8 @@ void PutLabels(LabelDir& d) {
 struct RoundTrip {
   char separator;
   bool byteOrderMark;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const RoundTrip& c, std::ostream* os) { *os << testing::PrintToString(c.separator); }
 };
 
 class ExportThenImport : public testing::TestWithParam<RoundTrip> {};

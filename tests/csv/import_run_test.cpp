@@ -167,6 +167,8 @@ struct FailureCase {
   std::string lines;  // --lines, when not empty
   bool header;
   std::string message;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ImportFailures : public testing::TestWithParam<FailureCase> {};
@@ -301,6 +303,8 @@ struct WriteFaultCase {
   const char* what;
   void (*arrange)(const std::string& dir);
   std::string message;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const WriteFaultCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class WriteFaults : public testing::TestWithParam<WriteFaultCase> {};

@@ -18,6 +18,8 @@ struct RowCase {
   std::vector<std::string> fields;
   Lines moved;  // empty fields leave no line
   Lines kept;   // --keep-empty
+  // The case by its words in ctest's output.
+  friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class MapRowCases : public testing::TestWithParam<RowCase> {};
@@ -109,6 +111,8 @@ TEST(MapRow, ListsTheCharactersTransliteratedAndThoseThatBecameQuestionMarks) {
 struct BaseNameCase {
   std::string text;
   std::string base;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const BaseNameCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 };
 
 class BaseNameCases : public testing::TestWithParam<BaseNameCase> {};

@@ -28,6 +28,8 @@ struct ShapeCase {
   std::string file;  // the label file of the first data row
   std::array<std::string, 5> lines;
   std::string notice;  // a line the report must hold, or empty
+  // The case by its words in ctest's output.
+  friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ListShapes : public testing::TestWithParam<ShapeCase> {};
@@ -87,6 +89,8 @@ struct AddressCase {
   std::string file;
   std::array<std::string, 5> lines;
   std::string mapping;  // the "lines: ..." report, when checked
+  // The case by its words in ctest's output.
+  friend void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class AddressExports : public testing::TestWithParam<AddressCase> {};

@@ -54,6 +54,8 @@ TEST(CommandLine, HelpAndVersionWinWhereverTheyStand) {
 struct UsageCase {
   std::vector<std::string> args;
   std::string message;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << testing::PrintToString(c.message); }
 };
 
 class UsageErrors : public testing::TestWithParam<UsageCase> {};

@@ -12,6 +12,8 @@ struct TextCase {
   std::string bytes;
   std::vector<std::string> replaced;
   std::vector<std::string> transliterated = {};
+  // The case by its words in ctest's output.
+  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ToPcTextCases : public testing::TestWithParam<TextCase> {};

@@ -20,6 +20,8 @@ struct CardCase {
   std::string vcf;
   std::string file;
   std::array<std::string, 5> lines;
+  // The case by its words in ctest's output.
+  friend void PrintTo(const CardCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class VcardExports : public testing::TestWithParam<CardCase> {};

@@ -1,15 +1,10 @@
 #include "csv/import_journal.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <sstream>
+
+#include "host/directory_handle.h"
 
 namespace pronset::csv {
 
@@ -39,66 +34,26 @@ std::optional<std::string> FromHex(const std::string& hex) {
   return text;
 }
 
-std::optional<std::string> ReadWhole(int directoryFd, const char* name) {
-  const int fd = ::openat(directoryFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
-  ::close(fd);
-  return bytes;
-}
-
-// The names of the directory's entries that are plain files, with their inode.
-struct FileSeen {
-  std::string name;
-  std::uint64_t inode;
-};
-
-std::vector<FileSeen> PlainFiles(int directoryFd) {
-  std::vector<FileSeen> files;
-  const int fd = ::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return files;
-  DIR* dir = ::fdopendir(fd);
-  if (dir == nullptr) {
-    ::close(fd);
-    return files;
-  }
-  while (const dirent* found = ::readdir(dir)) {
-    struct stat st {};
-    if (::fstatat(directoryFd, found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    files.push_back({found->d_name, static_cast<std::uint64_t>(st.st_ino)});
-  }
-  ::closedir(dir);
-  return files;
-}
-
-void SyncDirectory(int directoryFd) { ::fsync(directoryFd); }
-
 // Undoes the entries: the replaced files back under their names, then
 // every name of a new file removed. Counts into `recovery`.
-void Undo(int directoryFd, const std::vector<JournalEntry>& entries, Recovery& recovery) {
+void Undo(const host::DirectoryHandle& dir, const std::vector<JournalEntry>& entries, Recovery& recovery) {
   std::set<std::uint64_t> ours;
   for (const JournalEntry& entry : entries) ours.insert(entry.inode);
   for (const JournalEntry& entry : entries) {
     if (entry.kept.empty()) continue;
-    struct stat st {};
-    if (::fstatat(directoryFd, entry.kept.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // never replaced
-    struct stat now {};
-    const bool replaced =
-        ::fstatat(directoryFd, entry.target.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_ino != st.st_ino;
-    if (::renameat(directoryFd, entry.kept.c_str(), directoryFd, entry.target.c_str()) != 0) {
+    const auto kept = dir.Status(entry.kept);
+    if (!kept) continue;  // never replaced
+    const auto now = dir.Status(entry.target);
+    const bool replaced = !now || now->inode != kept->inode;
+    if (dir.Rename(entry.kept, entry.target) != 0) {
       recovery.failed.push_back(entry.target);
     } else if (replaced) {
       ++recovery.restored;
     }
   }
-  for (const FileSeen& file : PlainFiles(directoryFd)) {
+  for (const host::NamedFile& file : dir.PlainFiles()) {
     if (!ours.contains(file.inode)) continue;
-    if (::unlinkat(directoryFd, file.name.c_str(), 0) == 0 && !file.name.starts_with(kHelperPrefix)) {
-      ++recovery.removed;
-    }
+    if (dir.Remove(file.name) == 0 && !file.name.starts_with(kHelperPrefix)) ++recovery.removed;
   }
 }
 
@@ -135,10 +90,11 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view bytes) {
 }
 
 Recovery RecoverDirectory(int directoryFd) {
+  const host::DirectoryHandle dir(directoryFd);
   Recovery recovery;
-  if (const auto journal = ReadWhole(directoryFd, kJournalName)) {
+  if (const auto journal = dir.Read(kJournalName)) {
     if (const auto entries = ParseJournal(*journal)) {
-      Undo(directoryFd, *entries, recovery);
+      Undo(dir, *entries, recovery);
       recovery.undone = true;
     }
   }
@@ -147,17 +103,14 @@ Recovery RecoverDirectory(int directoryFd) {
   // in place: only helper files are left, and they go with it. The journal
   // goes last, once the rest is on disk.
   bool any = false;
-  for (const FileSeen& file : PlainFiles(directoryFd)) {
+  for (const host::NamedFile& file : dir.PlainFiles()) {
     if (!file.name.starts_with(kHelperPrefix) || file.name == kJournalName) continue;
-    any = ::unlinkat(directoryFd, file.name.c_str(), 0) == 0 || any;
+    any = dir.Remove(file.name) == 0 || any;
   }
-  struct stat st {};
-  if (!recovery.undone && !any && ::fstatat(directoryFd, kJournalName, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    return recovery;
-  }
-  SyncDirectory(directoryFd);
-  ::unlinkat(directoryFd, kJournalName, 0);
-  SyncDirectory(directoryFd);
+  if (!recovery.undone && !any && !dir.Status(kJournalName)) return recovery;
+  dir.SyncEntries();
+  dir.Remove(kJournalName);
+  dir.SyncEntries();
   return recovery;
 }
 

@@ -1,17 +1,12 @@
 #include "csv/label_commit.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "csv/failure_cause.h"
 #include "csv/import_journal.h"
 #include "csv/label_store.h"
 #include "host/cp437.h"
-#include "host/exclusive_rename.h"
+#include "host/directory_handle.h"
 #include "labelfile/label_format.h"
 
 namespace pronset::csv {
@@ -20,14 +15,22 @@ namespace {
 
 // What stands under a name and keeps a file from being written there;
 // empty when nothing does. `replacing`: a plain file there is replaced.
-std::string CauseAtName(int directoryFd, const std::string& diskName, bool replacing) {
-  struct stat st {};
-  if (::fstatat(directoryFd, diskName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
-  if (S_ISLNK(st.st_mode)) return "a symbolic link";
-  if (S_ISFIFO(st.st_mode)) return "a FIFO";
-  if (S_ISDIR(st.st_mode)) return replacing ? "a directory" : "";
-  if (!S_ISREG(st.st_mode)) return "not a plain file";
-  if (replacing && (st.st_mode & S_IWUSR) == 0) return "a read-only file";
+std::string CauseAtName(const host::DirectoryHandle& dir, const std::string& diskName, bool replacing) {
+  const auto status = dir.Status(diskName);
+  if (!status) return {};
+  switch (status->kind) {
+    case host::EntryKind::kSymbolicLink:
+      return "a symbolic link";
+    case host::EntryKind::kFifo:
+      return "a FIFO";
+    case host::EntryKind::kDirectory:
+      return replacing ? "a directory" : "";
+    case host::EntryKind::kOther:
+      return "not a plain file";
+    case host::EntryKind::kPlainFile:
+      break;
+  }
+  if (replacing && !status->ownerWritable) return "a read-only file";
   return {};
 }
 
@@ -41,28 +44,15 @@ std::string DiskNameOf(const LabelToWrite& label, host::DosFiles& files) {
 
 // The directory's own refusal: no permission to create files, a read-only
 // file system, too little room for the files.
-std::string DirectoryCause(const std::vector<LabelToWrite>& labels, int directoryFd) {
-  struct statvfs fs {};
-  if (::fstatvfs(directoryFd, &fs) == 0 && (fs.f_flag & ST_RDONLY)) return CauseOf(EROFS);
-  if (::faccessat(directoryFd, ".", W_OK | X_OK, AT_EACCESS) != 0) return CauseOf(errno);
-  if (::fstatvfs(directoryFd, &fs) != 0 || fs.f_bsize == 0) return {};
-  unsigned long long blocks = 2;  // the journal and LABEL.DAT
-  for (const LabelToWrite& label : labels) blocks += (label.bytes.size() + fs.f_bsize - 1) / fs.f_bsize;
-  const unsigned long long free = ::geteuid() == 0 ? fs.f_bfree : fs.f_bavail;
-  if (free < blocks) return CauseOf(ENOSPC);
-  if (fs.f_files != 0 && fs.f_favail < labels.size() + 2) return CauseOf(ENOSPC);
+std::string DirectoryCause(const std::vector<LabelToWrite>& labels, const host::DirectoryHandle& dir) {
+  if (const int error = dir.WriteAccess(); error != 0) return CauseOf(error);
+  const auto room = dir.Room();
+  if (!room || room->blockSize == 0) return {};
+  std::uint64_t blocks = 2;  // the journal and LABEL.DAT
+  for (const LabelToWrite& label : labels) blocks += (label.bytes.size() + room->blockSize - 1) / room->blockSize;
+  if (room->freeBlocks < blocks) return CauseOf(ENOSPC);
+  if (room->freeInodes && *room->freeInodes < labels.size() + 2) return CauseOf(ENOSPC);
   return {};
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The steps of one commit, with the first failure's errno kept.
@@ -82,6 +72,12 @@ class Commit {
   void Finish();
   CommitOutcome Failed(const std::string& name);
 
+  // True when `error` is 0; else keeps it as the commit's failure.
+  bool Succeeded(int error) {
+    if (error != 0) error_ = error;
+    return error == 0;
+  }
+
   // A new hidden file holding `bytes` (with the mode of `modeOf` when it
   // names a file); its entry for the journal. False when it failed.
   bool CreateTemporary(const std::string& bytes, const std::string& modeOf, JournalEntry& entry);
@@ -89,7 +85,7 @@ class Commit {
   std::vector<LabelToWrite>& labels_;
   LabelNames& names_;
   host::DosFiles& files_;
-  int dir_;
+  const host::DirectoryHandle dir_;
   int error_ = 0;
   std::vector<JournalEntry> entries_;   // the labels', then LABEL.DAT's
   std::vector<std::string> diskNames_;  // where each label goes
@@ -98,18 +94,7 @@ class Commit {
 
 bool Commit::CreateTemporary(const std::string& bytes, const std::string& modeOf, JournalEntry& entry) {
   entry.temporary = std::string(kHelperPrefix) + "new." + std::to_string(entries_.size());
-  const int fd = ::openat(dir_, entry.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return error_ = errno, false;
-  struct stat old {};
-  bool ok = modeOf.empty() || ::fstatat(dir_, modeOf.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 ||
-            ::fchmod(fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR) == 0;
-  ok = ok && WriteAll(fd, bytes);
-  struct stat st {};
-  ok = ok && ::fstat(fd, &st) == 0;
-  if (!ok) error_ = errno;
-  if (::close(fd) != 0 && ok) ok = (error_ = errno, false);
-  entry.inode = static_cast<std::uint64_t>(st.st_ino);
-  return ok;
+  return Succeeded(dir_.Create(entry.temporary, bytes, modeOf, &entry.inode));
 }
 
 bool Commit::WriteTemporaries() {
@@ -136,28 +121,20 @@ bool Commit::WriteTemporaries() {
 }
 
 bool Commit::WriteJournal() {
-  const int fd = ::openat(dir_, kJournalName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return error_ = errno, false;
-  bool ok = WriteAll(fd, JournalBytes(entries_));
-  if (!ok) error_ = errno;
-  if (::close(fd) != 0 && ok) ok = (error_ = errno, false);
   // One sync puts every temporary file and the journal on disk before any
   // name changes.
-  if (ok && ::syncfs(dir_) != 0) ok = (error_ = errno, false);
-  return ok;
+  return Succeeded(dir_.Create(kJournalName, JournalBytes(entries_))) && Succeeded(dir_.SyncFileSystem());
 }
 
 bool Commit::Place(const JournalEntry& entry, const std::string& diskName, bool replacing) {
   if (replacing) {
     // The old file keeps a second name until the import is whole; one
     // removed meanwhile is simply not there to keep.
-    if (::linkat(dir_, entry.target.c_str(), dir_, entry.kept.c_str(), 0) != 0 && errno != ENOENT) {
-      return error_ = errno, false;
-    }
-    if (::renameat(dir_, entry.temporary.c_str(), dir_, diskName.c_str()) != 0) return error_ = errno, false;
-    return true;
+    const int linked = dir_.Link(entry.target, entry.kept);
+    if (linked != ENOENT && !Succeeded(linked)) return false;
+    return Succeeded(dir_.Rename(entry.temporary, diskName));
   }
-  error_ = host::RenameNoReplace(dir_, entry.temporary, diskName);
+  error_ = dir_.RenameNoReplace(entry.temporary, diskName);
   return error_ == 0;
 }
 
@@ -177,28 +154,24 @@ bool Commit::PlaceLabel(std::size_t index) {
 bool Commit::PlaceDirectoryFile() {
   outcome_.directoryEntries = ScanEntries(files_);
   const JournalEntry& entry = entries_.back();
-  const int fd = ::openat(dir_, entry.temporary.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return error_ = errno, false;
-  bool ok = WriteAll(fd, DirectoryFileBytes(outcome_.directoryEntries)) && ::fsync(fd) == 0;
-  if (!ok) error_ = errno;
-  if (::close(fd) != 0 && ok) ok = (error_ = errno, false);
-  return ok && Place(entry, entry.target.empty() ? std::string(kDirectoryFile) : entry.target, !entry.target.empty());
+  return Succeeded(dir_.Rewrite(entry.temporary, DirectoryFileBytes(outcome_.directoryEntries))) &&
+         Place(entry, entry.target.empty() ? std::string(kDirectoryFile) : entry.target, !entry.target.empty());
 }
 
 void Commit::Finish() {
   // The names on disk first; then the journal goes, which makes the import
   // whole; then the kept bytes.
-  ::fsync(dir_);
-  ::unlinkat(dir_, kJournalName, 0);
+  dir_.SyncEntries();
+  dir_.Remove(kJournalName);
   for (const JournalEntry& entry : entries_) {
-    if (!entry.kept.empty()) ::unlinkat(dir_, entry.kept.c_str(), 0);
+    if (!entry.kept.empty()) dir_.Remove(entry.kept);
   }
-  ::fsync(dir_);
+  dir_.SyncEntries();
 }
 
 CommitOutcome Commit::Failed(const std::string& name) {
   outcome_.problem = WriteProblem{name, CauseOf(error_)};
-  outcome_.notPutBack = RecoverDirectory(dir_).failed;
+  outcome_.notPutBack = RecoverDirectory(dir_.Fd()).failed;
   return outcome_;
 }
 
@@ -217,8 +190,10 @@ CommitOutcome Commit::Run() {
 }  // namespace
 
 std::optional<WriteProblem> FindWriteProblem(const std::vector<LabelToWrite>& labels, host::DosFiles& files) {
-  const int dir = ::open(files.Directory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return WriteProblem{labels.empty() ? kDirectoryFile : labels.front().name, CauseOf(errno)};
+  const host::DirectoryHandle dir(files.Directory());
+  if (!dir.IsOpen()) {
+    return WriteProblem{labels.empty() ? kDirectoryFile : labels.front().name, CauseOf(dir.OpenError())};
+  }
   std::optional<WriteProblem> problem;
   const std::string first = labels.empty() ? std::string(kDirectoryFile) : labels.front().name;
   if (std::string cause = DirectoryCause(labels, dir); !cause.empty()) problem = WriteProblem{first, cause};
@@ -231,7 +206,6 @@ std::optional<WriteProblem> FindWriteProblem(const std::vector<LabelToWrite>& la
     std::string cause = CauseAtName(dir, existing.value_or(kDirectoryFile), true);
     if (!cause.empty()) problem = WriteProblem{kDirectoryFile, cause};
   }
-  ::close(dir);
   return problem;
 }
 

@@ -31,7 +31,9 @@ void PdfOutput::Add(const Page& page, const PaperLayout& layout, const Backdrop&
 bool PdfOutput::Close(std::string& error) { return document_.Close(error); }
 
 PngOutput::PngOutput(Faces faces, const std::string& folder, int dpi)
-    : drawer_(faces.draft, faces.letterQuality, dpi / 72.0, false), pages_(folder, kProgramName, dpi), dpi_(dpi) {}
+    : drawer_(faces.draft, faces.letterQuality, dpi / 72.0, false),
+      pages_(folder, kProgramName, dpi, render::PngPagePool::DefaultWorkers()),
+      dpi_(dpi) {}
 
 std::string PngOutput::NameOf(int pageNumber) {
   char name[32];
@@ -42,8 +44,8 @@ std::string PngOutput::NameOf(int pageNumber) {
 bool PngOutput::Open(std::string& error) { return pages_.Open(error); }
 
 cairo_surface_t* PngOutput::Render(const Page& page, const PaperLayout& layout, const Backdrop& backdrop) {
-  cairo_surface_t* surface = render::CreatePaper(render::PngPages::PixelsOf(layout.width, dpi_),
-                                                 render::PngPages::PixelsOf(layout.height, dpi_));
+  cairo_surface_t* surface = render::CreatePaper(render::PngPagePool::PixelsOf(layout.width, dpi_),
+                                                 render::PngPagePool::PixelsOf(layout.height, dpi_));
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, dpi_ / 72.0, dpi_ / 72.0);
   DrawBackdrop(cr, layout, backdrop);

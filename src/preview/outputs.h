@@ -11,7 +11,7 @@
 #include "preview/stock.h"
 #include "preview/stock_drawer.h"
 #include "render/pdf_document.h"
-#include "render/png_pages.h"
+#include "render/png_page_pool.h"
 
 namespace preview {
 
@@ -52,7 +52,11 @@ class PngOutput {
   // Files it must not replace (the input).
   void Protect(const std::vector<host::FileIdentity>& files) { pages_.Protect(files); }
   bool Open(std::string& error);
+  // Draws the page and hands its picture to the writers; false with
+  // `error` when an earlier picture could not be written.
   bool Add(const Page& page, const PaperLayout& layout, std::string& error, const Backdrop& backdrop = {});
+  // Waits until every picture is written; false with `error` when one could not be.
+  bool Wait(std::string& error) { return pages_.Wait(error); }
   // Moves the pictures written into the folder.
   bool Close(std::string& error);
 
@@ -64,7 +68,7 @@ class PngOutput {
 
  private:
   PageDrawer drawer_;
-  render::PngPages pages_;
+  render::PngPagePool pages_;
   int dpi_;
 };
 

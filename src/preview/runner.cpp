@@ -203,6 +203,7 @@ int RunPreview(const Options& o, std::ostream& messages, bool terminal, const Pa
   const int readError = errno;
   if (jobs && !drawFailed && !readFailed) jobs->Finish();
   if (!drawFailed && !readFailed) printer.Finish();
+  if (!drawFailed && out.png && !out.png->Wait(error)) drawFailed = true;
   progress.End();
   if (drawFailed) return fail(error);
   if (readFailed) return fail("cannot read " + NameOf(o.input) + ": " + std::strerror(readError));

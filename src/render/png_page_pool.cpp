@@ -1,13 +1,28 @@
 #include "render/png_page_pool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <thread>
 #include <utility>
 
 #include "render/grey_png.h"
 #include "render/paper_surface.h"
-#include "render/png_pages.h"
 
 namespace render {
+
+namespace {
+
+// The pixels all pages at hand may take before no spare one is made.
+constexpr long long kSparePixels = 128LL << 20;
+
+}  // namespace
+
+int PngPagePool::PixelsOf(double points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
+
+int PngPagePool::DefaultWorkers() {
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(processors - 1, 1, 3);
+}
 
 PngPagePool::PngPagePool(const std::string& folder, std::string program, int dpi, int workers)
     : staging_(folder, std::move(program)), dpi_(dpi), workers_(std::max(1, workers)) {}
@@ -56,10 +71,16 @@ void PngPagePool::Work() {
   }
 }
 
+// One picture drawn and one waiting while each worker writes one, as far
+// as they fit the budget; the first page is always made.
+bool PngPagePool::MaySpare(int width, int height) const {
+  const long long pixels = static_cast<long long>(width) * height;
+  return surfaces_ == 0 || (surfaces_ < workers_ + 2 && (surfaces_ + 1) * pixels <= kSparePixels);
+}
+
 cairo_surface_t* PngPagePool::FreeSurface(int width, int height) {
   std::unique_lock<std::mutex> lock(mutex_);
-  // One picture drawn and one waiting while each worker writes one.
-  if (free_.empty() && surfaces_ < workers_ + 2) {
+  if (free_.empty() && MaySpare(width, height)) {
     ++surfaces_;
     lock.unlock();
     return CreatePaper(width, height);
@@ -77,7 +98,7 @@ cairo_surface_t* PngPagePool::FreeSurface(int width, int height) {
 }
 
 cairo_t* PngPagePool::BeginPage(double width, double height) {
-  current_ = FreeSurface(PngPages::PixelsOf(width, dpi_), PngPages::PixelsOf(height, dpi_));
+  current_ = FreeSurface(PixelsOf(width, dpi_), PixelsOf(height, dpi_));
   cr_ = cairo_create(current_);
   cairo_scale(cr_, dpi_ / 72.0, dpi_ / 72.0);
   return cr_;
@@ -102,15 +123,18 @@ bool PngPagePool::EndPage(const std::string& name, std::string& error) {
   return fine;
 }
 
-bool PngPagePool::Close(std::string& error) {
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
-    if (!failure_.empty()) {
-      error = failure_;
-      return false;
-    }
+bool PngPagePool::Wait(std::string& error) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+  if (!failure_.empty()) {
+    error = failure_;
+    return false;
   }
+  return true;
+}
+
+bool PngPagePool::Close(std::string& error) {
+  if (!Wait(error)) return false;
   Stop();
   return staging_.Commit(error);
 }

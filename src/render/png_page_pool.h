@@ -1,8 +1,10 @@
 #pragma once
-// Pages drawn as grey PNG pictures into a folder like PngPages, with the
-// pictures compressed by worker threads while the next pages are drawn:
-// compression costs more than drawing, so a long run goes several times
-// faster. The pictures appear only when all are written.
+// Pages drawn as grey PNG pictures into a folder (NAME.png each), through
+// a StagingFolder: the pictures appear only when all are written. Worker
+// threads compress the pictures while the next pages are drawn: compression
+// costs more than drawing, so a long run goes several times faster. A page
+// is drawn on one byte a pixel (paper_surface.h), and spare pages are kept
+// only while they stay small, so that even pages at 1200 dpi fit in memory.
 #include <cairo.h>
 
 #include <condition_variable>
@@ -25,16 +27,27 @@ class PngPagePool {
   PngPagePool(const PngPagePool&) = delete;
   PngPagePool& operator=(const PngPagePool&) = delete;
 
+  // Files the pictures must not replace (the input, say).
+  void Protect(const std::vector<host::FileIdentity>& files) { staging_.Protect(files); }
   // Makes the folder when it is missing and starts the workers; false with `error`.
   bool Open(std::string& error);
   // A blank page of `width` x `height` points; draw on the context
   // returned (in points), then EndPage. Waits while every picture is busy.
   cairo_t* BeginPage(double width, double height);
-  // Hands the page to a worker, to be written as `name`; false with
-  // `error` when an earlier picture could not be written.
+  // Hands the page to a worker, to be written as `name` (page-0001.png,
+  // say); false with `error` ("cannot write FOLDER/NAME: reason") when an
+  // earlier picture could not be written.
   bool EndPage(const std::string& name, std::string& error);
+  // Waits until every picture handed over is written; false with `error`
+  // when one could not be.
+  bool Wait(std::string& error);
   // Waits for every picture and moves them into the folder.
   bool Close(std::string& error);
+
+  // The size in pixels of a page `points` long at `dpi`.
+  static int PixelsOf(double points, int dpi);
+  // Threads worth giving to compression on this machine.
+  static int DefaultWorkers();
 
  private:
   struct Job {
@@ -44,6 +57,7 @@ class PngPagePool {
   void Work();
   void Stop();
   cairo_surface_t* FreeSurface(int width, int height);
+  bool MaySpare(int width, int height) const;
 
   StagingFolder staging_;
   int dpi_;

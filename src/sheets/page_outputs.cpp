@@ -1,23 +1,11 @@
 #include "sheets/page_outputs.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <thread>
 #include <utility>
 
 #include "sheets/options.h"
 
 namespace sheets {
-
-namespace {
-
-// Threads that compress pictures, most of a picture's cost.
-int PictureWorkers() {
-  const int processors = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(processors - 1, 1, 3);
-}
-
-}  // namespace
 
 PageOutputs::PageOutputs(std::string pdf, std::string pngFolder, int dpi)
     : pdfPath_(std::move(pdf)), pngFolder_(std::move(pngFolder)), dpi_(dpi) {}
@@ -34,7 +22,7 @@ bool PageOutputs::Open(std::string& error) {
     if (!pdf_->Open(error)) return false;
   }
   if (!pngFolder_.empty()) {
-    png_ = std::make_unique<render::PngPagePool>(pngFolder_, kProgramName, dpi_, PictureWorkers());
+    png_ = std::make_unique<render::PngPagePool>(pngFolder_, kProgramName, dpi_, render::PngPagePool::DefaultWorkers());
     if (!png_->Open(error)) return false;
   }
   return true;

@@ -74,6 +74,15 @@ bool WriteRows(PngWriter& w, cairo_surface_t* page, int dpi) {
 }  // namespace
 
 bool WriteGreyPng(cairo_surface_t* page, const std::string& path, int dpi, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return WriteGreyPng(page, file, path, dpi, error);
+}
+
+bool WriteGreyPng(cairo_surface_t* page, std::FILE* file, const std::string& path, int dpi, std::string& error) {
   cairo_surface_flush(page);
   PngWriter w;
   const auto fail = [&](const std::string& cause) {
@@ -83,11 +92,7 @@ bool WriteGreyPng(cairo_surface_t* page, const std::string& path, int dpi, std::
     std::remove(path.c_str());
     return false;
   };
-  w.file = std::fopen(path.c_str(), "wb");
-  if (w.file == nullptr) {
-    error = std::strerror(errno);
-    return false;
-  }
+  w.file = file;
   w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &w, OnError, OnWarning);
   w.info = w.png != nullptr ? png_create_info_struct(w.png) : nullptr;
   if (w.info == nullptr) return fail(std::strerror(ENOMEM));

@@ -4,6 +4,7 @@
 // milliseconds.
 #include <cairo.h>
 
+#include <cstdio>
 #include <string>
 
 namespace render {
@@ -12,5 +13,7 @@ namespace render {
 // surface painted in greys. On failure `error` holds the cause ("No space
 // left on device", "File too large") and no file is left at `path`.
 bool WriteGreyPng(cairo_surface_t* page, const std::string& path, int dpi, std::string& error);
+// The same into `file`, opened for writing at `path`, which it closes.
+bool WriteGreyPng(cairo_surface_t* page, std::FILE* file, const std::string& path, int dpi, std::string& error);
 
 }  // namespace render

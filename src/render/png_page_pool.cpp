@@ -1,7 +1,11 @@
 #include "render/png_page_pool.h"
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -32,12 +36,21 @@ PngPagePool::~PngPagePool() {
   if (cr_ != nullptr) cairo_destroy(cr_);
   if (current_ != nullptr) cairo_surface_destroy(current_);
   for (cairo_surface_t* surface : free_) cairo_surface_destroy(surface);
-  for (Job& job : jobs_) cairo_surface_destroy(job.surface);
+  for (Job& job : jobs_) {
+    cairo_surface_destroy(job.surface);
+    std::fclose(job.file);
+  }
 }
 
 bool PngPagePool::Open(std::string& error) {
   if (!staging_.Open(error)) return false;
+  // The workers start with the stopping signals blocked, and keep them so.
+  sigset_t stops, before;
+  sigemptyset(&stops);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
+  pthread_sigmask(SIG_BLOCK, &stops, &before);
   for (int i = 0; i < workers_; ++i) threads_.emplace_back([this] { Work(); });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return true;
 }
 
@@ -62,7 +75,7 @@ void PngPagePool::Work() {
     const std::string path = staging_.PathOf(job.name);
     lock.unlock();
     std::string reason;
-    const bool written = WriteGreyPng(job.surface, path, dpi_, reason);
+    const bool written = WriteGreyPng(job.surface, job.file, path, dpi_, reason);
     lock.lock();
     if (!written && failure_.empty()) failure_ = "cannot write " + staging_.folder() + "/" + job.name + ": " + reason;
     free_.push_back(job.surface);
@@ -108,11 +121,19 @@ bool PngPagePool::EndPage(const std::string& name, std::string& error) {
   cairo_destroy(cr_);
   cr_ = nullptr;
   cairo_surface_flush(current_);
+  std::FILE* file = std::fopen(staging_.PathOf(name).c_str(), "wb");
+  if (file == nullptr) {
+    error = "cannot write " + staging_.folder() + "/" + name + ": " + std::strerror(errno);
+    std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back(current_);
+    current_ = nullptr;
+    return false;
+  }
   staging_.Keep(name);
   bool fine = true;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back({current_, name});
+    jobs_.push_back({current_, file, name});
     current_ = nullptr;
     if (!failure_.empty()) {
       error = failure_;

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -50,8 +51,12 @@ class PngPagePool {
   static int DefaultWorkers();
 
  private:
+  // Files are made on the calling thread alone, and the workers take no
+  // signals: a signal's handler, on that thread, removes every file made,
+  // while the workers only go on writing into files already removed.
   struct Job {
     cairo_surface_t* surface;
+    std::FILE* file;
     std::string name;
   };
   void Work();

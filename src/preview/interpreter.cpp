@@ -105,14 +105,41 @@ void Interpreter::Feed(std::string_view bytes) {
       i += n - 1;
       continue;
     }
+    if (!inList_ && !inSequence_ && Printable(static_cast<std::uint8_t>(bytes[i]))) {
+      i += PrintText(bytes.substr(i)) - 1;
+      continue;
+    }
     Byte(static_cast<std::uint8_t>(bytes[i]));
   }
+}
+
+// As Print for each printable byte that opens `text`, but the bytes that
+// fit on the line behind the first join its run at once: most of a stream
+// is such text. Returns how many bytes were printed.
+std::size_t Interpreter::PrintText(std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size() && Printable(static_cast<std::uint8_t>(text[done]))) {
+    Print(static_cast<std::uint8_t>(text[done++]));
+    if (pageCharacters_ >= kMaxPageCharacters) continue;
+    const int width = CharacterWidth();
+    std::size_t fit = 0;
+    while (done + fit < text.size() && Printable(static_cast<std::uint8_t>(text[done + fit])) &&
+           x_ + static_cast<int>(fit + 1) * width <= rightMargin_ && pageCharacters_ + fit < kMaxPageCharacters) {
+      ++fit;
+    }
+    page_.runs.back().text.append(text.data() + done, fit);
+    x_ += static_cast<int>(fit) * width;
+    pageCharacters_ += fit;
+    bufferCharacters_ += fit;
+    done += fit;
+  }
+  return done;
 }
 
 void Interpreter::Byte(std::uint8_t c) {
   if (inList_) return ListByte(c);
   if (inSequence_) return SequenceByte(c);
-  if (c >= 0x20 && c != 0x7f) return Print(c);
+  if (Printable(c)) return Print(c);
   if (c == kEsc) {
     inSequence_ = true;
     sequence_.assign(1, static_cast<char>(c));

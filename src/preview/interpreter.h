@@ -42,6 +42,9 @@ class Interpreter {
   void Byte(std::uint8_t c);
   void Control(std::uint8_t c);
   void Print(std::uint8_t c);
+  std::size_t PrintText(std::string_view text);
+  // A byte that prints as a character when no sequence is being read.
+  static bool Printable(std::uint8_t c) { return c >= 0x20 && c != 0x7f; }
   void SequenceByte(std::uint8_t c);
   void ListByte(std::uint8_t c);
   void Execute(std::string_view sequence);

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "render/pdf_stream.h"
+
 namespace render {
 
 class PdfBytes {
  public:
   // `creator` goes into the document's metadata.
   explicit PdfBytes(const std::string& creator);
-  ~PdfBytes();
   PdfBytes(const PdfBytes&) = delete;
   PdfBytes& operator=(const PdfBytes&) = delete;
 
@@ -24,12 +25,8 @@ class PdfBytes {
   bool Finish(std::string& bytes, std::string& error);
 
  private:
-  static cairo_status_t Append(void* self, const unsigned char* data, unsigned int length);
-  void Release();
-
-  std::string bytes_;
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* cr_ = nullptr;
+  std::string bytes_;  // before the stream, which writes into it
+  PdfStream stream_;
 };
 
 }  // namespace render

@@ -4,10 +4,12 @@
 // path "-" writes the document to standard output.
 #include <cairo.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "render/atomic_file.h"
+#include "render/pdf_stream.h"
 
 namespace render {
 
@@ -32,13 +34,9 @@ class PdfDocument {
   bool Close(std::string& error);
 
  private:
-  static cairo_status_t WriteBytes(void* self, const unsigned char* data, unsigned int length);
-  void Release();
-
   AtomicFile file_;
   std::string creator_;
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* cr_ = nullptr;
+  std::optional<PdfStream> stream_;  // from Open to Close
 };
 
 }  // namespace render
